@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sorvanta {
+
+enum class MessageIcon { None, Exclamation, Stop, Information, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// Everything the core asks of the screen. The Qt window implements it; tests
+// use a scripted fake that records the calls and answers from a script.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    virtual MessageResult ShowMessage(const std::string& text, const std::string& title,
+                                      MessageIcon icon,
+                                      MessageButtons buttons = MessageButtons::Ok) = 0;
+    // Empty optional when cancelled; an empty answer also reads as cancelled.
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+    virtual std::optional<std::string> ChooseOpenFile(const std::string& filter,
+                                                      const std::string& initialDirectory) = 0;
+    virtual void Beep() = 0;
+    virtual void SetBusy(bool busy) = 0;
+    // panel 1 is pnlComment1 (help/progress line), panel 2 pnlComment2 (instructions).
+    virtual void SetStatus(int panel, const std::string& text) = 0;
+    // The per-track column: "Items Entered" or "Durations" and one value per track.
+    virtual void SetTrackColumnHeading(const std::string& heading) = 0;
+    virtual void SetTrackColumnValue(int track, const std::string& text) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+}  // namespace sorvanta
