@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+
+namespace sorvanta {
+
+// A settings file of [section] headings and key=value lines. Sections and
+// keys are compared without regard to case; every line this program does not
+// change (other sections, other keys, comments, blank lines) is written back
+// exactly as it was read.
+class IniFile {
+public:
+    // The text of a settings file; an empty text is an empty file.
+    static IniFile Parse(std::string_view text);
+
+    // The value of the first matching key, blanks around it removed; empty
+    // optional when the section or the key is absent.
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+    // Replaces the value of the first matching key, or adds the key at the end
+    // of its section, or adds the section at the end of the file.
+    // The value must not hold a line break (the caller checks).
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string Text() const;
+
+private:
+    struct KeyLine {
+        std::size_t line;
+        std::string_view value;
+    };
+    std::optional<KeyLine> Find(std::string_view section, std::string_view key) const;
+    // The line after the last key or comment of the first matching section, or
+    // nothing when the section is absent.
+    std::optional<std::size_t> EndOfSection(std::string_view section) const;
+
+    std::vector<std::string> lines_;
+    std::string lineEnd_ = "\n";
+    bool endsWithLineEnd_ = true;
+};
+
+}  // namespace sorvanta

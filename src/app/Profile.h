@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "storage/FileWriteResult.h"
+
+namespace sorvanta {
+
+// Every setting lives in the section named after the program.
+inline constexpr const char* ProfileSection = "sorvanta";
+
+// The settings file: $SORVANTA_PROFILE when set, else sorvanta.ini in
+// $XDG_CONFIG_HOME, else in ~/.config.
+std::filesystem::path ProfileFilePath();
+
+// The key's text in the program's section; empty when it is absent or the
+// settings file cannot be read.
+std::string ProfileGet(const std::string& key);
+
+// Writes the key, keeping everything else in the settings file as it was.
+// A settings file that exists but cannot be read is left alone and the write
+// fails, so that settings are never lost to a passing fault.
+FileWriteResult ProfilePut(const std::string& key, const std::string& value);
+
+}  // namespace sorvanta

@@ -1,0 +1,39 @@
+#include "cli/CliUserInterface.h"
+
+#include <ostream>
+
+namespace sorvanta::cli {
+
+CliUserInterface::CliUserInterface(std::ostream& errors) : errors_(errors) {}
+
+MessageResult CliUserInterface::ShowMessage(const std::string& text, const std::string& title,
+                                            MessageIcon, MessageButtons buttons)
+{
+    errors_ << title << ": " << text << "\n";
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageResult::Ok;
+    case MessageButtons::YesNo:
+        return MessageResult::No;
+    case MessageButtons::AbortRetryIgnore:
+        return MessageResult::Abort;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel:
+        break;
+    }
+    return MessageResult::Cancel;
+}
+
+std::optional<std::string> CliUserInterface::InputBox(const std::string&, const std::string&,
+                                                      const std::string&)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> CliUserInterface::ChooseOpenFile(const std::string&, const std::string&)
+{
+    return std::nullopt;
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace sorvanta {
+
+// Outcome of writing a file: which file, and the system's error number when
+// the write failed (0 on success).
+struct [[nodiscard]] FileWriteResult {
+    std::string file;
+    int errorNumber = 0;
+    // Set when the failure is not a system error (the bytes could not be
+    // formed); then errorNumber stays 0.
+    std::string reason;
+
+    bool Ok() const { return errorNumber == 0 && reason.empty(); }
+};
+
+}  // namespace sorvanta

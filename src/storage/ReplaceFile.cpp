@@ -1,0 +1,82 @@
+#include "storage/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace sorvanta {
+namespace {
+
+// Opens a fresh file beside the target; O_EXCL so two writers never share one.
+int CreateSiblingFile(const std::filesystem::path& target, std::string& siblingName)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        siblingName = target.string() + ".new-" + std::to_string(getpid()) + "-" +
+                      std::to_string(++counter);
+        const int fd = open(siblingName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// The rename is only durable once the directory entry itself is on disk.
+void SyncDirectory(const std::filesystem::path& directory)
+{
+    const int fd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+}  // namespace
+
+FileWriteResult ReplaceFile(const std::filesystem::path& target, std::string_view bytes)
+{
+    FileWriteResult result{target.string(), 0, {}};
+    std::string sibling;
+    const int fd = CreateSiblingFile(target, sibling);
+    if (fd < 0) {
+        result.errorNumber = errno;
+        return result;
+    }
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && fsync(fd) != 0) {
+        error = errno;
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && rename(sibling.c_str(), target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(sibling.c_str());
+        result.errorNumber = error;
+        return result;
+    }
+    SyncDirectory(target.parent_path());
+    return result;
+}
+
+}  // namespace sorvanta

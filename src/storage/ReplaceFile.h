@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "storage/FileWriteResult.h"
+
+namespace sorvanta {
+
+// Replaces the file at target by bytes, all or nothing: the bytes go to a new
+// file beside the target, are flushed to the disk and then renamed over it.
+// When anything fails the old file stays as it was and no new file is left.
+FileWriteResult ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace sorvanta

@@ -1,0 +1,52 @@
+#include "support/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace sorvanta::testing {
+
+ScratchDirectory::ScratchDirectory()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "sorvanta-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    }
+    path_ = pattern;
+    if (const char* old = getenv("SORVANTA_PROFILE")) {
+        savedProfile_ = old;
+    }
+    setenv("SORVANTA_PROFILE", ProfileFile().c_str(), 1);
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    if (savedProfile_) {
+        setenv("SORVANTA_PROFILE", savedProfile_->c_str(), 1);
+    } else {
+        unsetenv("SORVANTA_PROFILE");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    ASSERT_TRUE(out) << "cannot write " << file;
+}
+
+}  // namespace sorvanta::testing
