@@ -24,8 +24,11 @@ public:
     // Returns false when the program could not be started.
     virtual bool RunProgramAndWait(const std::string& commandLine, const std::string& argument) = 0;
     virtual SystemInformation GetSystemInformation() = 0;
+    // Screen size in pixels.
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;
+    // Directory of the running executable, without a trailing separator.
+    virtual std::string ProgramDirectory() = 0;
 };
 
 }  // namespace sorvanta

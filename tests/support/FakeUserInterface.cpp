@@ -14,10 +14,11 @@ MessageResult FakeUserInterface::ShowMessage(const std::string& text, const std:
     return answer;
 }
 
-std::optional<std::string> FakeUserInterface::InputBox(const std::string& prompt, const std::string&,
-                                                       const std::string&)
+std::optional<std::string> FakeUserInterface::InputBox(const std::string& prompt,
+                                                       const std::string& title, const std::string&)
 {
     inputPrompts.push_back(prompt);
+    inputTitles.push_back(title);
     if (scriptedInputs.empty()) {
         return std::nullopt;
     }
@@ -27,9 +28,10 @@ std::optional<std::string> FakeUserInterface::InputBox(const std::string& prompt
 }
 
 std::optional<std::string> FakeUserInterface::ChooseOpenFile(const std::string& filter,
-                                                             const std::string&)
+                                                             const std::string& initialDirectory)
 {
     fileFilters.push_back(filter);
+    fileDirectories.push_back(initialDirectory);
     if (scriptedFiles.empty()) {
         return std::nullopt;
     }

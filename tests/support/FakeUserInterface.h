@@ -26,8 +26,10 @@ public:
     std::deque<MessageResult> scriptedButtons;
     std::deque<std::optional<std::string>> scriptedInputs;
     std::vector<std::string> inputPrompts;
+    std::vector<std::string> inputTitles;
     std::deque<std::optional<std::string>> scriptedFiles;
     std::vector<std::string> fileFilters;
+    std::vector<std::string> fileDirectories;
     int beeps = 0;
     bool busy = false;
     std::map<int, std::string> status;

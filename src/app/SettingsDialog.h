@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+
+// The rows of the Set Parameters dialog, top to bottom.
+enum class SettingsField { Actsen, Delay, Temadj, Description, Tracks, Nts };
+
+// Set Parameters (frmMisc, caption "Miscellaneous"): edits the open piece's
+// values and, on request, makes them the defaults for all titles.
+class SettingsDialog {
+public:
+    static constexpr const char* Caption = "Miscellaneous";
+    static constexpr const char* DefaultBoxCaption = "Default for all Titles";
+
+    // ui reports a store that cannot be enlarged (out of memory).
+    SettingsDialog(Session& session, UserInterface& ui);
+
+    // Each time the dialog is shown: fills the boxes from the piece.
+    void Fill();
+
+    // txtActsen, txtDelay, txtTemadj, txtDescription, txtTracks, txtNts.
+    const std::string& Text(SettingsField field) const;
+    // The user typed into a box: the row's "Default for all Titles" box is
+    // cleared. The view calls this for the user's edits only, not for Fill.
+    void Type(SettingsField field, std::string text);
+
+    // chkDefaultActsen ... chkDefaultNts; Description has none.
+    static bool HasDefaultBox(SettingsField field) { return field != SettingsField::Description; }
+    bool DefaultTicked(SettingsField field) const;
+    void SetDefaultTicked(SettingsField field, bool ticked);
+
+    // spnActsen, spnDelay, spnTemadj: adds or subtracts 1 and clears the
+    // row's default box; the view then gives the box the focus.
+    void SpinUp(SettingsField field) { Spin(field, 1); }
+    void SpinDown(SettingsField field) { Spin(field, -1); }
+
+    // Checks and applies the boxes in order. Returns the box that failed a
+    // check (the view puts the focus there and keeps the dialog open; what
+    // earlier steps assigned stays), or nothing when the dialog is to close.
+    [[nodiscard]] std::optional<SettingsField> Ok();
+
+private:
+    static constexpr int FieldCount = 6;
+    static std::size_t Index(SettingsField field) { return static_cast<std::size_t>(field); }
+    void Spin(SettingsField field, int step);
+    void GrowStoreIfNeeded(int newTracks, std::optional<long long> newCapacity);
+
+    Session& session_;
+    UserInterface& ui_;
+    std::array<std::string, FieldCount> texts_;
+    std::array<bool, FieldCount> defaults_{};
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace sorvanta {
+
+struct Session;
+
+// Change Directory for New Title (frmDirectory): chooses the directory that
+// the next New, conversion and the copy commands use.
+class DirectoryDialog {
+public:
+    static constexpr const char* Caption = "Change Directory for New Title";
+    static constexpr const char* NewDirectoryLabel = " The new directory is ";
+    static constexpr const char* DefaultCaption = "Set up as new default directory";
+
+    enum class OkResult { Unchanged, Changed, Refused };
+
+    // Opens at the session's file directory with "Set up as new default
+    // directory" cleared.
+    explicit DirectoryDialog(Session& session);
+
+    // lblCurDir.
+    std::string CurrentDirectoryText() const;
+    // Dir1 starts here; lblNewDir shows it.
+    const std::string& ChosenDirectory() const { return chosen_; }
+    // A change of Dir1 (or of Drive1, which moves Dir1 to that drive's root).
+    void ChooseDirectory(const std::string& directory);
+
+    bool DefaultTicked() const { return setAsDefault_; }
+    void SetDefaultTicked(bool ticked) { setAsDefault_ = ticked; }
+
+    // Refused: a piece directory or anything inside one; the dialog stays open.
+    // Otherwise the dialog closes; Changed means fileDirectory took the choice
+    // (and, when ticked, the "File Path" setting too).
+    [[nodiscard]] OkResult Ok();
+
+private:
+    Session& session_;
+    std::string chosen_;
+    bool setAsDefault_ = false;
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,47 @@
+#include "support/FakeMainWindowView.h"
+
+namespace sorvanta::testing {
+
+void FakeMainWindowView::ShowRecentFiles(const std::vector<std::string>& headerPaths)
+{
+    recentFiles = headerPaths;
+    ++recentFilesShown;
+}
+
+void FakeMainWindowView::EnterEntryMode()
+{
+    ++entryModeEntered;
+    inEntryMode = true;
+}
+
+void FakeMainWindowView::LeaveEntryMode()
+{
+    ++entryModeLeft;
+    inEntryMode = false;
+}
+
+void FakeMainWindowView::ShowTrackSelectionDialog(TrackSelection& dialog)
+{
+    ++trackSelectionShown;
+    if (trackSelectionScript) {
+        trackSelectionScript(dialog);
+    }
+}
+
+void FakeMainWindowView::ShowSettingsDialog(SettingsDialog& dialog)
+{
+    ++settingsShown;
+    if (settingsScript) {
+        settingsScript(dialog);
+    }
+}
+
+void FakeMainWindowView::ShowDirectoryDialog(DirectoryDialog& dialog)
+{
+    ++directoryShown;
+    if (directoryScript) {
+        directoryScript(dialog);
+    }
+}
+
+}  // namespace sorvanta::testing

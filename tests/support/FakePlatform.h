@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+
+namespace sorvanta::testing {
+
+// Records the programs it is asked to start and answers from a script
+// (started successfully when the script is empty).
+class FakePlatform : public Platform {
+public:
+    struct Run {
+        std::string commandLine;
+        std::string argument;
+    };
+
+    std::vector<Run> runs;
+    std::deque<bool> scriptedRunResults;
+    SystemInformation systemInformation{"Linux 6.1.0", "Test CPU", true, 1000, 500};
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    std::string programDirectory = "/opt/sorvanta";
+
+    bool RunProgramAndWait(const std::string& commandLine, const std::string& argument) override;
+    SystemInformation GetSystemInformation() override { return systemInformation; }
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    std::string ProgramDirectory() override { return programDirectory; }
+};
+
+}  // namespace sorvanta::testing
