@@ -1,0 +1,155 @@
+#include "ui/QtPlatform.h"
+
+#include <sys/utsname.h>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <fstream>
+#include <sstream>
+
+#include "ui/Latin1.h"
+
+namespace sorvanta::ui {
+namespace {
+
+std::string ReadWholeFile(const char* path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// "key : value" lines of /proc files.
+bool SplitField(const std::string& line, std::string& key, std::string& value)
+{
+    const auto colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    key = Trim(line.substr(0, colon));
+    value = Trim(line.substr(colon + 1));
+    return true;
+}
+
+bool HasWord(const std::string& words, const std::string& word)
+{
+    std::istringstream in(words);
+    std::string each;
+    while (in >> each) {
+        if (each == word)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ProcessorInfo ParseCpuInfo(const std::string& cpuinfo)
+{
+    ProcessorInfo info;
+    std::istringstream lines(cpuinfo);
+    std::string line, key, value;
+    while (std::getline(lines, line)) {
+        if (!SplitField(line, key, value))
+            continue;
+        if (info.model.empty() && (key == "model name" || key == "Model" || key == "cpu model"))
+            info.model = value;
+        else if (key == "flags" && HasWord(value, "fpu"))
+            info.hasFpu = true;
+        else if (key == "fpu" && value == "yes")
+            info.hasFpu = true;
+        else if (key == "Features" && (HasWord(value, "vfp") || HasWord(value, "fp")))
+            info.hasFpu = true;
+    }
+    return info;
+}
+
+MemoryInfo ParseMemInfo(const std::string& meminfo)
+{
+    MemoryInfo info;
+    std::istringstream lines(meminfo);
+    std::string line, key, value;
+    while (std::getline(lines, line)) {
+        if (!SplitField(line, key, value))
+            continue;
+        long kb = 0;
+        std::istringstream number(value);
+        if (!(number >> kb))
+            continue;
+        if (key == "MemFree")
+            info.freeKb = kb;
+        else if (key == "MemAvailable")
+            info.availableKb = kb;
+    }
+    return info;
+}
+
+QtPlatform::QtPlatform(QWidget* blocked) : blockedWhileWaiting(blocked) {}
+
+bool QtPlatform::RunProgramAndWait(const std::string& commandLine, const std::string& argument)
+{
+    QStringList words = QProcess::splitCommand(ToQString(commandLine));
+    if (words.isEmpty())
+        return false;
+    const QString program = words.takeFirst();
+    if (!argument.empty())
+        words << ToQString(argument);
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(words);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const bool wasEnabled = blockedWhileWaiting && blockedWhileWaiting->isEnabled();
+    if (wasEnabled)
+        blockedWhileWaiting->setEnabled(false);
+    QEventLoop waiting;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    process.start();
+    const bool started = process.waitForStarted(-1);
+    // finished is delivered by the event loop, so it cannot be missed here.
+    if (started && process.state() != QProcess::NotRunning)
+        waiting.exec();
+    if (wasEnabled && blockedWhileWaiting)
+        blockedWhileWaiting->setEnabled(true);
+    return started;
+}
+
+SystemInformation QtPlatform::GetSystemInformation()
+{
+    SystemInformation info;
+    utsname names{};
+    if (uname(&names) == 0)
+        info.systemName = std::string(names.sysname) + " " + names.release;
+    const ProcessorInfo processor = ParseCpuInfo(ReadWholeFile("/proc/cpuinfo"));
+    info.processor = processor.model;
+    info.mathCoprocessor = processor.hasFpu;
+    const MemoryInfo memory = ParseMemInfo(ReadWholeFile("/proc/meminfo"));
+    info.freeMemoryKb = memory.freeKb;
+    info.largestFreeBlockKb = memory.availableKb;
+    return info;
+}
+
+int QtPlatform::ScreenWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int QtPlatform::ScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+}  // namespace sorvanta::ui

@@ -1,0 +1,185 @@
+#include "ui/QtUserInterface.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "ui/Latin1.h"
+#include "ui/MainWindow.h"
+#include "ui/TrackColumn.h"
+
+namespace sorvanta::ui {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+ButtonSet ToQtButtons(MessageButtons buttons)
+{
+    using B = QMessageBox;
+    switch (buttons) {
+    case MessageButtons::Ok: return {B::Ok, B::Ok, B::Ok};
+    case MessageButtons::OkCancel: return {B::Ok | B::Cancel, B::Ok, B::Cancel};
+    case MessageButtons::YesNo: return {B::Yes | B::No, B::Yes, B::No};
+    case MessageButtons::YesNoCancel: return {B::Yes | B::No | B::Cancel, B::Yes, B::Cancel};
+    case MessageButtons::RetryCancel: return {B::Retry | B::Cancel, B::Retry, B::Cancel};
+    case MessageButtons::AbortRetryIgnore:
+        return {B::Abort | B::Retry | B::Ignore, B::Abort, B::Ignore};
+    }
+    return {B::Ok, B::Ok, B::Ok};
+}
+
+MessageResult FromQtButton(int button, MessageButtons asked)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MessageResult::Ok;
+    case QMessageBox::Cancel: return MessageResult::Cancel;
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+    case QMessageBox::Retry: return MessageResult::Retry;
+    case QMessageBox::Abort: return MessageResult::Abort;
+    case QMessageBox::Ignore: return MessageResult::Ignore;
+    default: break;
+    }
+    // Closed by the window manager: the same as the box's escape button.
+    switch (asked) {
+    case MessageButtons::Ok: return MessageResult::Ok;
+    case MessageButtons::YesNo: return MessageResult::No;
+    case MessageButtons::AbortRetryIgnore: return MessageResult::Ignore;
+    default: return MessageResult::Cancel;
+    }
+}
+
+}  // namespace
+
+QString QtFileFilter(const std::string& filter)
+{
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList qtFilters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString patterns = parts[i + 1];
+        if (patterns == QLatin1String("*.*")) {
+            patterns = QStringLiteral("*");
+            description.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
+        }
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // QFileDialog takes the patterns from the last parentheses.
+        if (!description.endsWith(QStringLiteral("(%1)").arg(patterns)))
+            description += QStringLiteral(" (%1)").arg(patterns);
+        qtFilters << description;
+    }
+    return qtFilters.join(QLatin1String(";;"));
+}
+
+QtUserInterface::QtUserInterface(MainWindow& window) : window(window) {}
+
+QtUserInterface::~QtUserInterface()
+{
+    if (busy)
+        QApplication::restoreOverrideCursor();
+}
+
+MessageResult QtUserInterface::ShowMessage(const std::string& text, const std::string& title,
+                                           MessageIcon icon, MessageButtons buttons)
+{
+    const ButtonSet set = ToQtButtons(buttons);
+    QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), set.buttons, &window);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(set.defaultButton);
+    box.setEscapeButton(set.escapeButton);
+    // A message asks for the user's attention; the pointer must not say "wait".
+    const bool wasBusy = busy;
+    if (wasBusy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    if (wasBusy)
+        QApplication::restoreOverrideCursor();
+    return FromQtButton(box.standardButton(box.clickedButton()), buttons);
+}
+
+std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt,
+                                                     const std::string& title,
+                                                     const std::string& defaultText)
+{
+    QInputDialog dialog(&window);
+    dialog.setObjectName(QStringLiteral("inputBox"));
+    dialog.setWindowTitle(ToQString(title));
+    dialog.setLabelText(ToQString(prompt));
+    dialog.setTextValue(ToQString(defaultText));
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
+        return std::nullopt;
+    return ToLatin1(dialog.textValue());
+}
+
+std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& filter,
+                                                           const std::string& initialDirectory)
+{
+    QFileDialog dialog(&window, QStringLiteral("Open"), ToQString(initialDirectory));
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(QtFileFilter(filter).split(QLatin1String(";;")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ToLatin1(dialog.selectedFiles().constFirst());
+}
+
+void QtUserInterface::Beep()
+{
+    QApplication::beep();
+}
+
+void QtUserInterface::SetBusy(bool on)
+{
+    if (on == busy)
+        return;
+    busy = on;
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+        window.Tracks().Flush();
+    }
+}
+
+void QtUserInterface::SetStatus(int panel, const std::string& text)
+{
+    window.SetStatusText(panel, ToQString(text));
+}
+
+void QtUserInterface::SetTrackColumnHeading(const std::string& heading)
+{
+    window.Tracks().SetHeading(ToQString(heading));
+}
+
+void QtUserInterface::SetTrackColumnValue(int track, const std::string& text)
+{
+    window.Tracks().SetValue(track, ToQString(text));
+}
+
+void QtUserInterface::SetCaption(const std::string& caption)
+{
+    window.setWindowTitle(ToQString(caption));
+}
+
+}  // namespace sorvanta::ui

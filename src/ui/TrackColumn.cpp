@@ -1,0 +1,115 @@
+#include "ui/TrackColumn.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace sorvanta::ui {
+namespace {
+
+constexpr qint64 drawIntervalMs = 200;
+
+QString ArrayName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+TrackColumn::TrackColumn(QWidget* parent) : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(1);
+
+    auto* trackHeading = new QLabel(QStringLiteral("Track"), this);
+    trackHeading->setObjectName(QStringLiteral("lblTrack"));
+    heading = new QLabel(QStringLiteral("Items Entered"), this);
+    heading->setObjectName(QStringLiteral("Label3"));
+    grid->addWidget(trackHeading, 0, 0, Qt::AlignHCenter);
+    grid->addWidget(heading, 0, 1, Qt::AlignRight);
+
+    // Wide enough for the largest tick total, so a new value never needs a
+    // new layout before it can be drawn.
+    const int valueWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-2147483648"));
+    for (int i = 0; i < maxTracks; ++i) {
+        auto* number = new QLabel(QString::number(i + 1), this);
+        number->setObjectName(ArrayName("lblTrkNum", i));
+        number->setAlignment(Qt::AlignHCenter);
+        auto* value = new QLabel(this);
+        value->setObjectName(ArrayName("lblTrkDat", i));
+        value->setAlignment(Qt::AlignRight);
+        value->setMinimumWidth(valueWidth);
+        grid->addWidget(number, i + 1, 0);
+        grid->addWidget(value, i + 1, 1);
+        valueLabels[static_cast<std::size_t>(i)] = value;
+    }
+    grid->setRowStretch(maxTracks + 1, 1);
+    sinceFlush.start();
+}
+
+void TrackColumn::SetHeading(const QString& text)
+{
+    heading->setText(text);
+}
+
+QString TrackColumn::Heading() const
+{
+    return heading->text();
+}
+
+void TrackColumn::SetValue(int track, const QString& text)
+{
+    if (track < 1 || track > maxTracks)
+        return;
+    const auto index = static_cast<std::size_t>(track - 1);
+    if (values[index] == text)
+        return;
+    values[index] = text;
+    dirty[index] = true;
+    anyDirty = true;
+    if (sinceFlush.elapsed() >= drawIntervalMs)
+        Flush();
+    else
+        ScheduleFlush();
+}
+
+QString TrackColumn::Value(int track) const
+{
+    if (track < 1 || track > maxTracks)
+        return {};
+    return values[static_cast<std::size_t>(track - 1)];
+}
+
+void TrackColumn::Flush()
+{
+    sinceFlush.restart();
+    if (!anyDirty)
+        return;
+    for (std::size_t i = 0; i < valueLabels.size(); ++i) {
+        if (dirty[i]) {
+            valueLabels[i]->setText(values[i]);
+            dirty[i] = false;
+        }
+    }
+    anyDirty = false;
+    // A long command keeps the event loop from running; draw now so the
+    // column shows how far it got.
+    if (isVisible())
+        repaint();
+}
+
+void TrackColumn::ScheduleFlush()
+{
+    if (flushQueued)
+        return;
+    flushQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        flushQueued = false;
+        Flush();
+    });
+}
+
+}  // namespace sorvanta::ui

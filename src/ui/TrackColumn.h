@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace sorvanta::ui {
+
+// The per-track column of the main window: "Track" with the numbers
+// (lblTrkNum) and the heading Label3 ("Items Entered" or "Durations") over one
+// value label per track (lblTrkDat, element t - 1 for track t).
+//
+// Commands report a value per track as they go, sometimes once per item.
+// Values are stored and drawn at most every few tenths of a second, and once
+// more when the event loop runs again, so a long command shows its progress
+// without paying for a redraw per item.
+class TrackColumn : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxTracks = 16;
+
+    explicit TrackColumn(QWidget* parent = nullptr);
+
+    void SetHeading(const QString& heading);
+    QString Heading() const;
+    // track counts from 1; values of tracks outside 1..16 are ignored.
+    void SetValue(int track, const QString& text);
+    // The value as it will be drawn, whether or not it has been drawn yet.
+    QString Value(int track) const;
+    // Draws every stored value now.
+    void Flush();
+
+private:
+    void ScheduleFlush();
+
+    QLabel* heading = nullptr;
+    std::array<QLabel*, maxTracks> valueLabels{};
+    std::array<QString, maxTracks> values;
+    std::array<bool, maxTracks> dirty{};
+    bool anyDirty = false;
+    bool flushQueued = false;
+    QElapsedTimer sinceFlush;
+};
+
+}  // namespace sorvanta::ui
