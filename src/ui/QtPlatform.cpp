@@ -2,6 +2,8 @@
 
 #include <sys/utsname.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -150,6 +152,12 @@ int QtPlatform::ScreenHeight()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : 0;
+}
+
+std::string QtPlatform::ProgramDirectory()
+{
+    // File names are bytes to the core, as the file system stores them.
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 }  // namespace sorvanta::ui

@@ -22,6 +22,7 @@ public:
     SystemInformation GetSystemInformation() override;
     int ScreenWidth() override;
     int ScreenHeight() override;
+    std::string ProgramDirectory() override;
 
 private:
     QPointer<QWidget> blockedWhileWaiting;

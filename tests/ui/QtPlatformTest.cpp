@@ -87,6 +87,7 @@ TEST(QtPlatformInformation, ThisMachineAnswers)
     EXPECT_EQ(info.systemName.rfind("Linux ", 0), 0u) << info.systemName;
     EXPECT_TRUE(info.freeMemoryKb.has_value());
     EXPECT_GT(platform.ScreenWidth(), 0);
+    EXPECT_TRUE(fs::exists(fs::path(platform.ProgramDirectory()) / "test_ui"));
 }
 
 }  // namespace
