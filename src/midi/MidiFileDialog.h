@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "midi/MidiSettings.h"
+
+namespace sorvanta {
+
+struct PieceHeader;
+
+// The boxes of frmMidFile that take a number, in the order OK checks them.
+enum class MidiFileField { Patch, Reverb, Volume, MidTempo, ActiveSenseInterval };
+
+// What the writer reads from the dialog once it has closed, after OK and
+// after Cancel alike. Texts are Latin-1 bytes.
+struct MidiFileChoices {
+    std::string copyright;
+    std::string title;
+    bool activeSenseOn = false;
+    std::string activeSenseInterval;  // as typed; the writer checks its range
+};
+
+// Presenter of the "Create .Mid File" dialog (frmMidFile): the boxes as text,
+// their defaults, the spin buttons, and the OK, Cancel and Abort rules. The
+// window binds its widgets to the public fields and calls the buttons.
+class MidiFileDialog {
+public:
+    std::string patch;                // txtPatch
+    std::string reverb;               // txtReverb
+    std::string volume;               // txtVolume
+    std::string midTempo;             // txtMidTempo (PPQN; shown and checked, not used)
+    std::string copyright;            // txtCopyright
+    std::string title;                // txtTitle
+    bool activeSenseOn = false;       // chkActiveSense
+    std::string activeSenseInterval;  // txtActiveSense
+
+    // Refills every box; called each time the dialog is shown.
+    void Fill(const MidiSettings& settings, const PieceHeader& header);
+
+    // spnMidTempo and spnMidActiveSense: +1 (up) or -1 (down) to the number
+    // in their box. Other boxes have no spin button and are left alone.
+    void Spin(MidiFileField box, int step);
+
+    // btnOK. Checks the boxes in order and returns the first one that fails,
+    // for the window to put the focus there; nothing else changes then.
+    // Otherwise takes patch, reverb and volume into settings, empties
+    // dialogStatus, hides the dialog and returns nothing.
+    [[nodiscard]] std::optional<MidiFileField> Ok(MidiSettings& settings, std::string& dialogStatus);
+    // btnCancel: empties dialogStatus and hides the dialog, keeping settings.
+    void Cancel(std::string& dialogStatus);
+    // btnAbort: dialogStatus "abort"; the command writes nothing.
+    void Abort(std::string& dialogStatus);
+
+    bool IsOpen() const { return open; }
+    MidiFileChoices Choices() const;
+
+private:
+    bool open = false;
+};
+
+// Shows the dialog modally and returns once it has been hidden or closed.
+// Implemented by the window (and by the command line and tests). Closing the
+// window by other means counts as Cancel.
+class MidiFileDialogView {
+public:
+    virtual ~MidiFileDialogView() = default;
+    virtual void RunModal(MidiFileDialog& dialog) = 0;
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,332 @@
+#include "midi/MidiFileWriter.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/LeadingNumber.h"
+#include "midi/ActiveSenseInterval.h"
+#include "midi/EventLists.h"
+#include "midi/MidiEncoding.h"
+#include "midi/MidiMessages.h"
+#include "model/CompiledItem.h"
+
+namespace sorvanta {
+
+namespace {
+
+constexpr int SlowestTempo = 4;  // slower needs more than 3 bytes of microseconds
+constexpr int MaxDivision = 32767;  // bit 15 of the division would mean SMPTE time
+
+// Every channel event carries its status byte (channel 1), so no running
+// status is needed; a note-off is a note-on with velocity 0.
+constexpr char NoteOn = '\x90';
+constexpr char Controller = '\xB0';
+constexpr char ProgramChange = '\xC0';
+constexpr int ResetAllControllers = 0x79;
+constexpr int MainVolume = 0x07;
+constexpr int ReverbDepth = 0x5B;
+
+std::string TrackItem(int track, int item)
+{
+    return "Track " + std::to_string(track) + ", Item " + std::to_string(item);
+}
+
+// The power of two of a time signature's bottom number; 0 for anything else.
+int BottomPower(int bottom)
+{
+    for (int power = 0; power <= 6; ++power) {
+        if (bottom == (1 << power)) {
+            return power;
+        }
+    }
+    return 0;
+}
+
+struct PedalState {
+    int controller;
+    bool down = false;
+};
+
+class FileBuilder {
+public:
+    FileBuilder(const EventLists& lists, const MidiFileRequest& request)
+        : lists(lists), request(request)
+    {
+    }
+
+    MidiFileBytes Build();
+
+private:
+    const EventLists& lists;
+    const MidiFileRequest& request;
+    std::string out;
+    std::string problem;
+    int chunkCount = 0;
+
+    bool Failed() const { return !problem.empty(); }
+    void Byte(int value) { out += static_cast<char>(value); }
+    void Bytes(std::initializer_list<int> values)
+    {
+        for (int value : values) {
+            Byte(value);
+        }
+    }
+    // A delta-time, or the problem of one that a variable-length quantity
+    // cannot hold.
+    void Delta(std::int64_t ticks, int track, int item);
+    void TextEvent(int type, const std::string& text);
+    bool TempoEvent(double quartersPerMinute);
+    void TimeSignature(int top, int bottomPower) { Bytes({0xFF, 0x58, 0x04, top, bottomPower, 0x18, 0x08}); }
+    std::size_t BeginChunk();
+    void EndChunk(std::size_t start);
+    void SetUpEvents();
+    void TrackChunk(int track);
+    void TrackEvents(int track);
+    void ActiveSenseChunk(int interval);
+    bool FirstEntryOfTrack1Is(int key) const;
+};
+
+void FileBuilder::Delta(std::int64_t ticks, int track, int item)
+{
+    if (Failed()) {
+        return;
+    }
+    if (ticks < 0) {
+        problem = TrackItem(track, item) + midi_messages::NegativeTime;
+    } else if (ticks > MaxVarLen) {
+        problem = TrackItem(track, item) + midi_messages::TimeTooLong;
+    } else {
+        EncodeVarLen(out, static_cast<std::uint32_t>(ticks));
+    }
+}
+
+void FileBuilder::TextEvent(int type, const std::string& text)
+{
+    Bytes({0x00, 0xFF, type});
+    EncodeVarLen(out, static_cast<std::uint32_t>(text.size()));
+    out += text;
+}
+
+bool FileBuilder::TempoEvent(double quartersPerMinute)
+{
+    if (!(quartersPerMinute >= SlowestTempo)) {
+        return false;
+    }
+    const auto micros = static_cast<std::uint32_t>(std::nearbyint(60.0 / quartersPerMinute * 1'000'000));
+    Bytes({0xFF, 0x51, 0x03});
+    Byte((micros >> 16) & 0xFF);
+    Byte((micros >> 8) & 0xFF);
+    Byte(micros & 0xFF);
+    return true;
+}
+
+std::size_t FileBuilder::BeginChunk()
+{
+    const std::size_t start = out.size();
+    out += "MTrk";
+    out.append(4, '\0');  // the length, filled in once the chunk is complete
+    return start;
+}
+
+void FileBuilder::EndChunk(std::size_t start)
+{
+    std::string length;
+    EncodeBigEndian(length, static_cast<std::uint32_t>(out.size() - start - 8), 4);
+    out.replace(start + 4, 4, length);
+}
+
+bool FileBuilder::FirstEntryOfTrack1Is(int key) const
+{
+    return lists.TrackCount() >= 1 && !lists.eventList[1].empty() && lists.eventList[1].front().key == key;
+}
+
+void FileBuilder::SetUpEvents()
+{
+    const MidiSettings& settings = request.settings;
+    Bytes({0x00, Controller, ResetAllControllers, 0x00});
+    Bytes({0x00, Controller, MainVolume, settings.midiVolume});
+    Bytes({0x00, Controller, ReverbDepth, settings.midiReverb});
+    Bytes({0x00, ProgramChange, settings.midiPatch - 1});
+    if (!request.choices.copyright.empty()) {
+        TextEvent(0x02, request.choices.copyright);
+    }
+    if (!request.choices.title.empty()) {
+        TextEvent(0x01, request.choices.title);
+    }
+    TextEvent(0x01, midi_messages::CreatedBy);
+    const bool always = request.kind == MidiFileKind::Modified;
+    if (always || !FirstEntryOfTrack1Is(keys::Meter)) {
+        Byte(0x00);
+        TimeSignature(4, 2);
+    }
+    if (always || !FirstEntryOfTrack1Is(keys::Tempo)) {
+        Byte(0x00);
+        if (!TempoEvent(LeadingNumber(request.pieceTempo))) {
+            problem = midi_messages::PieceTempoTooSlow;
+        }
+    }
+}
+
+void FileBuilder::TrackEvents(int track)
+{
+    PedalState sustain{0x40}, soft{0x43}, sostenuto{0x42};
+    std::int64_t pendingTicks = 0;
+    int soundingKey = -1;  // a note-on waits for its note-off
+    const auto& list = lists.eventList[track];
+    for (const MidiEvent& entry : list) {
+        if (Failed()) {
+            return;
+        }
+        if (soundingKey >= 0) {
+            // The note's length was written right after its note-on.
+            Bytes({NoteOn, soundingKey, 0x00});
+            soundingKey = -1;
+        }
+        const int key = entry.key;
+        if (key >= 1 && key <= 127 && entry.value > 0) {
+            Delta(pendingTicks, track, entry.item);
+            pendingTicks = 0;
+            Bytes({NoteOn, key, entry.value});
+            Delta(entry.ticks, track, entry.item);
+            soundingKey = key;
+        } else if (key >= 0 && key <= 127) {
+            pendingTicks += entry.ticks;  // rests, and notes without velocity
+        } else if (key == keys::SustainPedal || key == keys::SoftPedal || key == keys::SostenutoPedal) {
+            PedalState& pedal = key == keys::SustainPedal ? sustain : key == keys::SoftPedal ? soft : sostenuto;
+            const bool pressing = entry.value != 0;
+            if (!pedal.down && !pressing) {
+                continue;  // lifting a pedal that is up writes nothing
+            }
+            Delta(pendingTicks, track, entry.item);
+            pendingTicks = 0;
+            if (pedal.down) {
+                Bytes({Controller, pedal.controller, 0x00});
+                pedal.down = false;
+                if (pressing) {
+                    Byte(0x00);
+                }
+            }
+            if (pressing) {
+                Bytes({Controller, pedal.controller, entry.value});
+                pedal.down = true;
+            }
+        } else if (key == keys::Tempo) {
+            Delta(pendingTicks, track, entry.item);
+            pendingTicks = 0;
+            if (!TempoEvent(entry.value)) {
+                problem = TrackItem(track, entry.item) + midi_messages::TempoTooSlow;
+            }
+        } else if (key == keys::Meter) {
+            if (entry.ticks < 0 || entry.ticks > 255) {
+                problem = TrackItem(track, entry.item) + midi_messages::MeterOutOfRange;
+                return;
+            }
+            Delta(pendingTicks, track, entry.item);
+            pendingTicks = 0;
+            TimeSignature(entry.ticks, BottomPower(entry.value));
+        }
+    }
+    if (Failed()) {
+        return;
+    }
+    if (soundingKey >= 0) {
+        Bytes({NoteOn, soundingKey, 0x00});
+    }
+    // A pedal track that ends with its pedal down lets it go at the end of
+    // the trailing rests, so the next piece does not start held.
+    const int lastItem = lists.itemCount[track];
+    const PedalState* held = nullptr;
+    if (track == 16 && sustain.down) {
+        held = &sustain;
+    } else if (track == 15 && soft.down) {
+        held = &soft;
+    } else if (track == 14 && sostenuto.down) {
+        held = &sostenuto;
+    }
+    if (held != nullptr) {
+        Delta(pendingTicks, track, lastItem);
+        pendingTicks = 0;
+        Bytes({Controller, held->controller, 0x00});
+    }
+    Delta(pendingTicks, track, lastItem);
+    Bytes({0xFF, 0x2F, 0x00});
+}
+
+void FileBuilder::TrackChunk(int track)
+{
+    const std::size_t start = BeginChunk();
+    ++chunkCount;
+    if (chunkCount == 1) {
+        SetUpEvents();
+    }
+    TrackEvents(track);
+    EndChunk(start);
+}
+
+void FileBuilder::ActiveSenseChunk(int interval)
+{
+    const std::size_t start = BeginChunk();
+    ++chunkCount;
+    const std::int64_t end = request.balanceReference;
+    std::int64_t position = 0;
+    Byte(0x00);
+    // Messages at 0, N, 2N ...; the last interval is cut to end with the piece.
+    do {
+        const std::int64_t step = position + interval > end ? end - position : interval;
+        Bytes({0xF0, 0x02, 0xFE, 0xF7});
+        EncodeVarLen(out, static_cast<std::uint32_t>(step));
+        position += step;
+    } while (position < end);
+    Bytes({0xFF, 0x2F, 0x00});
+    EndChunk(start);
+}
+
+MidiFileBytes FileBuilder::Build()
+{
+    const int division = request.settings.midiDivision;
+    if (division < 1 || division > MaxDivision) {
+        return {"", midi_messages::DivisionOutOfRange};
+    }
+    std::optional<int> interval;
+    if (request.choices.activeSenseOn) {
+        interval = ParseActiveSenseInterval(request.choices.activeSenseInterval);
+        if (!interval) {
+            return {"", midi_messages::ActiveSenseOutOfRange};
+        }
+    }
+    std::size_t estimate = 1024;
+    for (int t = 1; t <= lists.TrackCount(); ++t) {
+        estimate += 16 + lists.eventList[t].size() * 9;
+    }
+    out.reserve(estimate);
+    out += "MThd";
+    EncodeBigEndian(out, 6, 4);
+    EncodeBigEndian(out, 1, 2);
+    EncodeBigEndian(out, 0, 2);  // the chunk count, known at the end
+    EncodeBigEndian(out, static_cast<std::uint32_t>(division), 2);
+    for (int t = 1; t <= lists.TrackCount() && !Failed(); ++t) {
+        if (lists.itemCount[t] != 0) {
+            TrackChunk(t);
+        }
+    }
+    if (Failed()) {
+        return {"", problem};
+    }
+    if (interval) {
+        ActiveSenseChunk(*interval);
+    }
+    std::string count;
+    EncodeBigEndian(count, static_cast<std::uint32_t>(chunkCount), 2);
+    out.replace(10, 2, count);
+    out.append(10, '\x1A');
+    return {std::move(out), ""};
+}
+
+}  // namespace
+
+MidiFileBytes BuildMidiFile(const EventLists& lists, const MidiFileRequest& request)
+{
+    return FileBuilder(lists, request).Build();
+}
+
+}  // namespace sorvanta

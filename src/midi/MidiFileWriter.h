@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "midi/MidiFileDialog.h"
+#include "midi/MidiSettings.h"
+
+namespace sorvanta {
+
+struct EventLists;
+
+// Make .MID writes the default time signature and tempo only where track 1
+// does not start with its own; Make (Modified) .MID always writes them.
+enum class MidiFileKind { Plain, Modified };
+
+struct MidiFileRequest {
+    MidiFileKind kind = MidiFileKind::Plain;
+    std::string pieceTempo;  // the piece's tempo text, quarter notes per minute
+    MidiSettings settings;
+    MidiFileChoices choices;  // copyright, title and active sense from the dialog
+    std::int64_t balanceReference = 0;  // length of the piece, for active sense
+};
+
+// The whole file, or the reason it cannot be written (naming the track and
+// item where there is one); then bytes is empty.
+struct MidiFileBytes {
+    std::string bytes;
+    std::string problem;
+
+    bool Ok() const { return problem.empty(); }
+};
+
+// Builds the Standard MIDI File (format 1) in memory: the header chunk, one
+// track chunk per track holding items, the active-sense chunk when asked for,
+// and ten 0x1A bytes. Refuses what the format cannot carry rather than write
+// a wrong event: a tempo below 4 quarter notes per minute, a time outside 0
+// to 268,435,455 ticks, a meter top number beyond a byte, a division outside
+// 1 to 32767 or an active-sense interval outside 1 to 32767.
+[[nodiscard]] MidiFileBytes BuildMidiFile(const EventLists& lists, const MidiFileRequest& request);
+
+}  // namespace sorvanta

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/CompiledItem.h"
+#include "model/Piece.h"
+
+namespace sorvanta::testing {
+
+// Compiled items made by hand, as RecalculateTracks would leave them.
+inline CompiledItem Note(int key, int ticks, int velocity) { return {static_cast<std::int16_t>(key), ticks, static_cast<std::int16_t>(velocity), 1}; }
+inline CompiledItem Rest(int ticks) { return {0, ticks, 0, 1}; }
+inline CompiledItem Control(int key, int value, int ticks = 0) { return {static_cast<std::int16_t>(key), ticks, static_cast<std::int16_t>(value), 1}; }
+inline CompiledItem SusOn() { return Control(keys::SustainPedal, 127); }
+inline CompiledItem SusOff() { return Control(keys::SustainPedal, 0); }
+inline CompiledItem Tempo(int bpm) { return Control(keys::Tempo, bpm); }
+inline CompiledItem Meter(int top, int bottom) { return Control(keys::Meter, bottom, top); }
+inline CompiledItem Locate(int where) { return Control(keys::Locate, where); }
+
+// A piece of trackCount tracks whose tables hold the given items.
+inline Piece MakePiece(std::initializer_list<std::pair<int, std::vector<CompiledItem>>> tracks,
+                       int trackCount = 16, int capacity = 64)
+{
+    Piece piece;
+    piece.header.trackCount = trackCount;
+    piece.header.itemsPerTrack = capacity;
+    piece.stride = static_cast<std::size_t>(capacity) + 1;
+    piece.cells.assign((static_cast<std::size_t>(trackCount) + 1) * piece.stride, CompiledItem{});
+    piece.itemCount.assign(static_cast<std::size_t>(trackCount) + 1, 0);
+    piece.currentItem.assign(static_cast<std::size_t>(trackCount) + 1, 1);
+    for (const auto& [track, items] : tracks) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            piece.Item(track, static_cast<int>(i) + 1) = items[i];
+        }
+        piece.itemCount[track] = static_cast<int>(items.size());
+        piece.currentItem[track] = static_cast<int>(items.size()) + 1;
+    }
+    return piece;
+}
+
+// "90 3C 40": bytes in the notation of a MIDI listing, for readable diffs.
+inline std::string Hex(const std::string& bytes)
+{
+    std::string text;
+    char cell[4];
+    for (unsigned char byte : bytes) {
+        std::snprintf(cell, sizeof cell, "%02X ", byte);
+        text += cell;
+    }
+    if (!text.empty()) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The bytes of a listing written as "90 3C 40".
+inline std::string Bytes(const std::string& listing)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < listing.size() + 1; ) {
+        while (i < listing.size() && listing[i] == ' ') {
+            ++i;
+        }
+        if (i >= listing.size()) {
+            break;
+        }
+        bytes += static_cast<char>(std::stoi(listing.substr(i, 2), nullptr, 16));
+        i += 2;
+    }
+    return bytes;
+}
+
+}  // namespace sorvanta::testing
