@@ -88,6 +88,7 @@ BalanceResult CompareTrackTicks(const EventLists& lists, BalanceRule rule, const
         }
     }
     result.balanced = true;
+    result.needsCorrection = true;
     return result;
 }
 
@@ -95,7 +96,7 @@ BalanceResult CheckBalance(EventLists& lists, BalanceRule rule, const PieceHeade
                            const std::string& trackEnableMask, UserInterface& ui)
 {
     BalanceResult result = CompareTrackTicks(lists, rule, header, trackEnableMask, ui);
-    if (!result.balanced) {
+    if (!result.needsCorrection) {
         return result;
     }
     for (int t = 1; t <= lists.TrackCount(); ++t) {

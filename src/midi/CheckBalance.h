@@ -18,6 +18,8 @@ struct BalanceResult {
     // The length every track must have: the first non-zero total among the
     // tracks taking part, 0 when all are 0.
     std::int64_t balanceReference = 0;
+    // Some track differs from the reference, by less than the limit.
+    bool needsCorrection = false;
 };
 
 // The difference in ticks up to which a track is corrected instead of refused.

@@ -15,6 +15,8 @@ struct MidiEvent {
     std::int16_t value = 0;
     std::int32_t ticks = 0;
     std::int32_t item = 0;
+
+    bool operator==(const MidiEvent&) const = default;
 };
 
 // The per-track totals and event lists of one run of the balance check or

@@ -74,4 +74,27 @@ inline std::string Bytes(const std::string& listing)
     return bytes;
 }
 
+// The track chunks of a file ("MTrk", length and events each), in order;
+// stops at the first piece that is not a whole chunk.
+inline std::vector<std::string> TrackChunks(const std::string& file)
+{
+    std::vector<std::string> chunks;
+    std::size_t at = 14;
+    while (at + 8 <= file.size() && file.compare(at, 4, "MTrk") == 0) {
+        std::size_t length = 0;
+        for (int i = 0; i < 4; ++i) {
+            length = length * 256 + static_cast<unsigned char>(file[at + 4 + i]);
+        }
+        if (at + 8 + length > file.size()) {
+            break;
+        }
+        chunks.push_back(file.substr(at, 8 + length));
+        at += 8 + length;
+    }
+    return chunks;
+}
+
+// The events of a chunk, without "MTrk" and the length.
+inline std::string Events(const std::string& chunk) { return chunk.substr(8); }
+
 }  // namespace sorvanta::testing
