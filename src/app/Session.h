@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PieceDefaults.h"
 #include "midi/TrackSelection.h"
 #include "model/Piece.h"
 
@@ -35,6 +36,7 @@ struct Session {
     TrackSelection trackSelectionDialog;
 
     // Settings and process-wide values read at start-up.
+    PieceDefaults defaults;  // what new pieces take; changed by Set Parameters
     std::string defaultPlayer;
     std::string auxiliaryProgram;
     bool scaleWindows = false;          // "Resolution" on and the screen not at the design width

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@ namespace sorvanta {
 
 struct Session;
 class UserInterface;
+class MainWindowView;
 
 // The rows of the Set Parameters dialog, top to bottom.
 enum class SettingsField { Actsen, Delay, Temadj, Description, Tracks, Nts };
@@ -41,7 +43,8 @@ public:
     void SpinUp(SettingsField field) { Spin(field, 1); }
     void SpinDown(SettingsField field) { Spin(field, -1); }
 
-    // Checks and applies the boxes in order. Returns the box that failed a
+    // Checks and applies the boxes in order; a piece that is open keeps its
+    // compiled items when its store grows. Returns the box that failed a
     // check (the view puts the focus there and keeps the dialog open; what
     // earlier steps assigned stays), or nothing when the dialog is to close.
     [[nodiscard]] std::optional<SettingsField> Ok();
@@ -50,12 +53,14 @@ private:
     static constexpr int FieldCount = 6;
     static std::size_t Index(SettingsField field) { return static_cast<std::size_t>(field); }
     void Spin(SettingsField field, int step);
-    void GrowStoreIfNeeded(int newTracks, std::optional<long long> newCapacity);
 
     Session& session_;
     UserInterface& ui_;
     std::array<std::string, FieldCount> texts_;
     std::array<bool, FieldCount> defaults_{};
 };
+
+// Miscellaneous, Set Parameters: fills the dialog and shows it modally.
+void SetParameters(Session& session, UserInterface& ui, MainWindowView& view);
 
 }  // namespace sorvanta

@@ -5,6 +5,8 @@
 namespace sorvanta {
 
 struct Session;
+class UserInterface;
+class MainWindowView;
 
 // Change Directory for New Title (frmDirectory): chooses the directory that
 // the next New, conversion and the copy commands use.
@@ -17,8 +19,8 @@ public:
     enum class OkResult { Unchanged, Changed, Refused };
 
     // Opens at the session's file directory with "Set up as new default
-    // directory" cleared.
-    explicit DirectoryDialog(Session& session);
+    // directory" cleared. ui reports a setting that cannot be written.
+    DirectoryDialog(Session& session, UserInterface& ui);
 
     // lblCurDir.
     std::string CurrentDirectoryText() const;
@@ -37,8 +39,12 @@ public:
 
 private:
     Session& session_;
+    UserInterface& ui_;
     std::string chosen_;
     bool setAsDefault_ = false;
 };
+
+// Miscellaneous, Change Directory: shows the dialog modally.
+void ChangeDirectory(Session& session, UserInterface& ui, MainWindowView& view);
 
 }  // namespace sorvanta
