@@ -12,7 +12,8 @@
 // The commands of sorvanta-cli, in the order the usage text lists them.
 // Adding a command is one line here: X(Name) for the function NameCommand()
 // in cli/NameCommand.cpp.
-#define SORVANTA_CLI_COMMANDS(X)
+#define SORVANTA_CLI_COMMANDS(X) \
+    X(Items)
 
 namespace sorvanta::cli {
 

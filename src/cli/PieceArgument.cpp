@@ -1,0 +1,44 @@
+#include "cli/PieceArgument.h"
+
+#include <system_error>
+
+#include "cli/CliCommand.h"
+
+namespace sorvanta::cli {
+namespace {
+
+const std::string pieceExtension = ".PCR";
+
+bool EndsWithPieceExtension(const std::string& name)
+{
+    return name.size() > pieceExtension.size() &&
+           name.compare(name.size() - pieceExtension.size(), pieceExtension.size(), pieceExtension) == 0;
+}
+
+}  // namespace
+
+std::optional<PieceLocation> LocatePiece(const std::string& argument)
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(argument, error).lexically_normal();
+    if (!path.has_filename()) {
+        path = path.parent_path();  // "NAME.PCR/" names the directory
+    }
+    PieceLocation location;
+    if (std::filesystem::is_directory(path, error)) {
+        location.pieceDirectory = path;
+    } else if (path.filename() == path.parent_path().filename()) {
+        location.pieceDirectory = path.parent_path();
+    }
+    const std::string name = location.pieceDirectory.filename().string();
+    if (!EndsWithPieceExtension(name)) {
+        UsageError("'" + argument + "' is neither a piece directory NAME.PCR nor the header file inside one");
+        return std::nullopt;
+    }
+    location.title = name.substr(0, name.size() - pieceExtension.size());
+    location.fileDirectory = location.pieceDirectory.parent_path();
+    location.headerFile = location.pieceDirectory / name;
+    return location;
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,132 @@
+#include "storage/HeaderRecord.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace sorvanta {
+namespace {
+
+struct Field {
+    const char* name;
+    std::size_t offset;
+    std::size_t width;
+};
+constexpr Field trackField{"track", 0, 2};
+constexpr Field keyField{"key", 2, 3};
+constexpr Field ticksField{"ticks", 5, 8};
+constexpr Field valueField{"value", 13, 3};
+constexpr Field barField{"bar", 16, 4};
+
+bool AppendPadded(std::string& out, std::int64_t value, std::size_t width)
+{
+    const bool negative = value < 0;
+    const std::string digits = std::to_string(negative ? -value : value);
+    const std::size_t room = negative ? width - 1 : width;
+    if (digits.size() > room) {
+        return false;
+    }
+    if (negative) {
+        out += '-';
+    }
+    out.append(room - digits.size(), '0');
+    out += digits;
+    return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A field: digits, a leading "-" where the field may be negative, and for
+// the ticks a fraction. Returns false for anything else.
+bool ParseField(std::string_view text, bool allowSign, bool allowFraction, std::int64_t& value)
+{
+    std::size_t p = 0;
+    const bool negative = allowSign && !text.empty() && text[0] == '-';
+    if (negative) {
+        ++p;
+    }
+    std::int64_t whole = 0;
+    std::size_t digits = 0;
+    for (; p < text.size() && IsDigit(text[p]); ++p, ++digits) {
+        whole = whole * 10 + (text[p] - '0');
+    }
+    bool roundUp = false;
+    if (allowFraction && p < text.size() && text[p] == '.') {
+        ++p;
+        const std::size_t fractionStart = p;
+        for (; p < text.size() && IsDigit(text[p]); ++p) {
+        }
+        roundUp = p > fractionStart && text[fractionStart] >= '5';
+        digits += p - fractionStart;
+    }
+    if (digits == 0 || p != text.size()) {
+        return false;
+    }
+    whole += roundUp ? 1 : 0;  // halves round away from zero
+    value = negative ? -whole : whole;
+    return true;
+}
+
+std::string Describe(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            static const char hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+std::optional<std::string> AppendHeaderRecord(std::string& out, int track, const CompiledItem& item)
+{
+    const std::size_t start = out.size();
+    const std::pair<Field, std::int64_t> fields[] = {
+        {trackField, track}, {keyField, item.key}, {ticksField, item.ticks},
+        {valueField, item.value}, {barField, item.bar}};
+    for (const auto& [field, value] : fields) {
+        if (!AppendPadded(out, value, field.width)) {
+            out.resize(start);
+            return std::string(field.name) + " " + std::to_string(value) + " does not fit in " +
+                   std::to_string(field.width) + " characters";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseHeaderRecord(std::string_view text, HeaderRecord& record)
+{
+    struct Rule {
+        Field field;
+        bool allowSign;
+        bool allowFraction;
+    };
+    // Only ticks (an adjustment may shorten an item below zero) and bars
+    // (compiled from their text unchecked) can be negative.
+    const Rule rules[] = {{trackField, false, false}, {keyField, false, false}, {ticksField, true, true},
+                          {valueField, false, false}, {barField, true, false}};
+    std::int64_t values[std::size(rules)] = {};
+    for (std::size_t i = 0; i < std::size(rules); ++i) {
+        const Field& field = rules[i].field;
+        const std::string_view part = text.substr(field.offset, field.width);
+        if (!ParseField(part, rules[i].allowSign, rules[i].allowFraction, values[i])) {
+            return std::string(field.name) + " " + Describe(part) + " is not a number";
+        }
+    }
+    // Every value fits its type: at most 8 characters for the ticks, 4 for the rest.
+    record.track = static_cast<int>(values[0]);
+    record.item.key = static_cast<std::int16_t>(values[1]);
+    record.item.ticks = static_cast<std::int32_t>(values[2]);
+    record.item.value = static_cast<std::int16_t>(values[3]);
+    record.item.bar = static_cast<std::int16_t>(values[4]);
+    return std::nullopt;
+}
+
+}  // namespace sorvanta
