@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "app/ShowError.h"
 #include "app/UserInterface.h"
+#include "midi/TrackEnableMask.h"
 #include "storage/ParseInteger.h"
 #include "storage/RecentFiles.h"
 
@@ -112,7 +113,7 @@ void LoadMainWindow(Session& session, UserInterface& ui, MainWindowView& view, P
     header.ppqn = session.defaults.ppqn;
 
     header.reservedFlag = "N";
-    session.trackEnableMask.assign(TrackSelection::MaxTracks, '1');
+    session.trackEnableMask = NewTrackEnableMask();
     session.trackSelection.assign(static_cast<std::size_t>(header.trackCount), '0');
     session.changedFlag = false;
     session.fileOpenFlag = false;
