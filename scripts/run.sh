@@ -7,4 +7,4 @@ cd "$root"
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec ./build/sorvanta-cli --help
+exec ./build/sorvanta "$@"

@@ -58,7 +58,8 @@ void SettingsWindow::AddRow(int row, SettingsField field, const char* caption, c
     auto* label = new QLabel(QLatin1String(caption), this);
     label->setBuddy(box);
     grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
+    // The description is the one long text; it takes the whole row.
+    grid->addWidget(box, row, 1, 1, spinName || defaultName ? 1 : 3);
     boxes[Index(field)] = box;
     connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         presenter->Type(field, ToLatin1(text));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "app/MainWindowView.h"
+
+namespace sorvanta {
+struct Session;
+}
+
+namespace sorvanta::ui {
+
+class DirectoryWindow;
+class EntryAreaBinding;
+class MainWindow;
+class SettingsWindow;
+class TrackSelectionWindow;
+
+// MainWindowView on the Qt main window: placement, title label, recent
+// files, the entry area's modes and the modal dialogs. Each dialog window is
+// made at its first showing (scaled as the start-up decided) and then only
+// hidden, as the dialogs keep their state between showings.
+class QtMainWindowView : public MainWindowView {
+public:
+    QtMainWindowView(MainWindow& window, const Session& session);
+    ~QtMainWindowView() override;
+
+    void SetEntryArea(EntryAreaBinding* entry) { this->entry = entry; }
+
+    FormGeometry MainWindowDesignGeometry() override;
+    void PlaceMainWindow(const FormPlacement& placement) override;
+    void SetTitleLabel(const std::string& title) override;
+    void SetTempoText(const std::string& text) override;
+    void SetTrackText(const std::string& text) override;
+    void FocusTempo() override;
+    void ShowRecentFiles(const std::vector<std::string>& headerPaths) override;
+    void EnterEntryMode() override;
+    void LeaveEntryMode() override;
+    void CloseHelpViewer() override;
+    void ShowTrackSelectionDialog(TrackSelection& dialog) override;
+    void ShowSettingsDialog(SettingsDialog& dialog) override;
+    void ShowDirectoryDialog(DirectoryDialog& dialog) override;
+
+private:
+    MainWindow& window;
+    const Session& session;
+    EntryAreaBinding* entry = nullptr;
+    std::unique_ptr<TrackSelectionWindow> trackSelectionWindow;
+    std::unique_ptr<SettingsWindow> settingsWindow;
+    std::unique_ptr<DirectoryWindow> directoryWindow;
+};
+
+}  // namespace sorvanta::ui

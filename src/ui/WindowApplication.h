@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Session.h"
+
+namespace sorvanta::ui {
+
+class MainWindow;
+class QtMainWindowView;
+class QtPlatform;
+class QtUserInterface;
+
+// The program as the window runs it: the session, the main window, the Qt
+// ports, and every menu command that is built bound to its menu item.
+class WindowApplication {
+public:
+    WindowApplication();
+    ~WindowApplication();
+
+    // The program's start-up and the window's load step; false when an
+    // unexpected error was shown and the program is to end.
+    [[nodiscard]] bool Start();
+
+    MainWindow& Window() { return *window; }
+    Session& CurrentSession() { return session; }
+    QtUserInterface& Ui() { return *ui; }
+    QtMainWindowView& View() { return *view; }
+
+private:
+    void BindCommands();
+
+    Session session;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QtUserInterface> ui;
+    std::unique_ptr<QtPlatform> platform;
+    std::unique_ptr<QtMainWindowView> view;
+};
+
+}  // namespace sorvanta::ui

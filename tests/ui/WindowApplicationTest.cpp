@@ -1,0 +1,158 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "support/ScratchDirectory.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowApplication.h"
+
+namespace sorvanta::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using sorvanta::testing::ScratchDirectory;
+using sorvanta::testing::WriteBytes;
+
+// The whole program in its window, started on a scratch file directory with
+// its own settings file, and the help file findable on the PATH.
+class WindowApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fileDirectory = scratch.Path() / "music";
+        fs::create_directories(fileDirectory);
+        WriteBytes(scratch.ProfileFile(), "[sorvanta]\r\nFile Path=" + fileDirectory.string() + "\r\n");
+        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        const fs::path helpDirectory = fs::path(SORVANTA_TEST_DATA).parent_path().parent_path() / "data";
+        ::setenv("PATH", (helpDirectory.string() + ":" + savedPath).c_str(), 1);
+        ASSERT_TRUE(program.Start());
+        program.Window().show();
+    }
+    void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
+
+    // Chooses the menu item and runs `steps` on the modal dialog it opens.
+    void WithDialog(const char* menuItem, std::function<void(QDialog&)> steps)
+    {
+        bool shown = false;
+        sorvanta::testing::WhenModalShows<QDialog>([&](QDialog& dialog) {
+            shown = true;
+            dialog.activateWindow();
+            steps(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        QAction* action = program.Window().MenuAction(menuItem);
+        ASSERT_TRUE(action->isEnabled()) << menuItem;
+        action->trigger();
+        EXPECT_TRUE(shown) << menuItem;
+    }
+
+    ScratchDirectory scratch;
+    fs::path fileDirectory;
+    std::string savedPath;
+    WindowApplication program;
+};
+
+template <typename Widget>
+Widget& Child(QWidget& parent, const char* name)
+{
+    auto* child = parent.findChild<Widget*>(name);
+    if (!child)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *child;
+}
+
+TEST_F(WindowApplicationTest, StartsWithTheFileDirectoryInTheCaption)
+{
+    EXPECT_EQ(program.Window().windowTitle().toStdString(),
+              "Sorvanta - Current File Directory: " + fileDirectory.string());
+    EXPECT_EQ(Child<QLabel>(program.Window(), "pnlComment2").text(), "Select a Menu Item");
+    EXPECT_FALSE(program.CurrentSession().fileOpenFlag);
+}
+
+TEST_F(WindowApplicationTest, SetParametersShowsTheDefaultsAndRefusesTwentyTracks)
+{
+    std::map<std::string, QString> texts;
+    bool defaultTicked = false, stillOpen = false;
+    QString focused;
+    WithDialog("mnuMisParameters", [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "frmMisc");
+        EXPECT_EQ(dialog.windowTitle(), "Miscellaneous");
+        for (const char* name : {"txtActsen", "txtDelay", "txtTemadj", "txtDescription", "txtTracks", "txtNts"})
+            texts[name] = Child<QLineEdit>(dialog, name).text();
+        defaultTicked = Child<QCheckBox>(dialog, "chkDefaultActsen").isChecked();
+        QLineEdit& tracks = Child<QLineEdit>(dialog, "txtTracks");
+        tracks.setFocus();
+        tracks.selectAll();
+        QTest::keyClicks(&tracks, "20");
+        QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        stillOpen = dialog.isVisible();
+        focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        QTest::mouseClick(&Child<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
+    });
+    EXPECT_EQ(texts["txtActsen"], "480");
+    EXPECT_EQ(texts["txtDelay"], "0");
+    EXPECT_EQ(texts["txtTemadj"], "0");
+    EXPECT_EQ(texts["txtDescription"], "System default settings");
+    EXPECT_EQ(texts["txtTracks"], "16");
+    EXPECT_EQ(texts["txtNts"], "2000");
+    EXPECT_TRUE(defaultTicked);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(focused, "txtTracks");
+}
+
+TEST_F(WindowApplicationTest, TypingInABoxClearsItsDefaultBox)
+{
+    bool ticked = true;
+    WithDialog("mnuMisParameters", [&](QDialog& dialog) {
+        QLineEdit& ppqn = Child<QLineEdit>(dialog, "txtActsen");
+        ppqn.setFocus();
+        QTest::keyClick(&ppqn, Qt::Key_End);
+        QTest::keyClicks(&ppqn, "0");
+        ticked = Child<QCheckBox>(dialog, "chkDefaultActsen").isChecked();
+    });
+    EXPECT_FALSE(ticked);
+}
+
+TEST_F(WindowApplicationTest, ChangeDirectoryRefusesAPieceDirectory)
+{
+    fs::create_directories(fileDirectory / "NOCTURNE.PCR");
+    fs::create_directories(fileDirectory / "other");
+    bool openAfterPiece = false, closedAfterOther = false;
+    QString current;
+    WithDialog("mnuMisDirectory", [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Change Directory for New Title");
+        current = Child<QLabel>(dialog, "lblCurDir").text();
+        QListWidget& list = Child<QListWidget>(dialog, "Dir1");
+        auto open = [&](const QString& name) {
+            const auto found = list.findItems(name, Qt::MatchEndsWith);
+            ASSERT_EQ(found.size(), 1) << name.toStdString();
+            list.setCurrentItem(found.front());
+            QTest::keyClick(&list, Qt::Key_Return);
+        };
+        open("NOCTURNE.PCR");
+        QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        openAfterPiece = dialog.isVisible();
+        open("music");  // back up to the file directory
+        open("other");
+        QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        closedAfterOther = !dialog.isVisible();
+    });
+    EXPECT_EQ(current.toStdString(), "The current directory is " + fileDirectory.string());
+    EXPECT_TRUE(openAfterPiece);
+    EXPECT_TRUE(closedAfterOther);
+    EXPECT_EQ(fs::path(program.CurrentSession().fileDirectory), fileDirectory / "other");
+}
+
+}  // namespace
+}  // namespace sorvanta::ui
