@@ -1,0 +1,111 @@
+#include "storage/NewPiece.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/MainWindowView.h"
+#include "app/PieceDefaults.h"
+#include "app/Session.h"
+#include "app/ShowError.h"
+#include "app/UserInterface.h"
+#include "model/AllocatePiece.h"
+#include "storage/RecentFiles.h"
+#include "storage/SaveChanges.h"
+
+namespace sorvanta {
+namespace {
+
+constexpr const char* NewTitlePrompt = "Enter name of new file (no Extension)";
+
+std::string UpperCase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+enum class Created { Yes, AskAgain };
+
+// Creates the piece directory; says why when it cannot.
+Created CreatePieceDirectory(const std::filesystem::path& directory, UserInterface& ui)
+{
+    std::error_code error;
+    if (std::filesystem::create_directory(directory, error)) {
+        return Created::Yes;
+    }
+    if (!error || error == std::errc::file_exists) {
+        ui.ShowMessage("This title already exists", "MKDIR", MessageIcon::None);
+    } else {
+        ShowError(ui, error.value());
+    }
+    return Created::AskAgain;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckNewTitle(const std::string& title)
+{
+    for (const char c : title) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == '.' || byte < 0x20 || byte == 0x7F) {
+            return "A title is a plain name: it cannot hold \"/\", \"\\\", \".\" or a control character.";
+        }
+    }
+    return std::nullopt;
+}
+
+void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
+{
+    if (!OfferToSaveChanges(session, ui, SavePrompt::BeforeNewOrOpen)) {
+        return;
+    }
+    std::string title;
+    std::filesystem::path pieceDirectory;
+    for (;;) {
+        const auto answer = ui.InputBox(NewTitlePrompt, "Directory is " + session.fileDirectory, "");
+        if (!answer || answer->empty()) {
+            return;
+        }
+        title = UpperCase(*answer);
+        if (const auto problem = CheckNewTitle(title)) {
+            ui.ShowMessage(*problem, "New Title", MessageIcon::Exclamation);
+            continue;
+        }
+        pieceDirectory = std::filesystem::path(session.fileDirectory) / (title + ".PCR");
+        if (CreatePieceDirectory(pieceDirectory, ui) == Created::Yes) {
+            break;
+        }
+    }
+
+    session.title = title;
+    session.pieceDirectory = pieceDirectory.string();
+    view.SetTitleLabel(title);
+    session.skipDialog = false;
+    session.headerPath = (pieceDirectory / (title + ".PCR")).string();
+    AddRecentFile(session, view, session.headerPath);
+    view.EnterEntryMode();
+
+    PieceHeader& header = session.piece.header;
+    ReadPieceDefaults(session.defaults);
+    header.ppqn = session.defaults.ppqn;
+    header.trackCount = session.defaults.trackCount;
+    header.itemsPerTrack = session.defaults.itemsPerTrack;
+    header.fileDirectory = session.fileDirectory;
+    if (!AllocatePiece(session.piece, ui)) {
+        // The tables no longer fit the piece values: no piece is open.
+        session.fileOpenFlag = false;
+        view.LeaveEntryMode();
+        return;
+    }
+    session.currentTrack = 1;
+    header.tempo = "60";
+    view.SetTempoText(header.tempo);
+    view.SetTrackText("1");
+    view.FocusTempo();
+    session.fileOpenFlag = true;
+}
+
+}  // namespace sorvanta

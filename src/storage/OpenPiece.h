@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+class MainWindowView;
+
+inline constexpr const char* OpenFilter = "Midi Files (*.PCR)|*.PCR|All Files (*.*)|*.*";
+
+// File, Open: asks for a header file and opens its piece. Choosing another
+// file inside a piece directory (a track file, say) rebuilds a missing header
+// file from the track files first.
+void FileOpen(Session& session, UserInterface& ui, MainWindowView& view);
+
+// A click on recent-file entry 1 to 4 of the File menu: opens that piece
+// without asking for a file.
+void RecentFileClick(Session& session, UserInterface& ui, MainWindowView& view, int entry);
+
+}  // namespace sorvanta
