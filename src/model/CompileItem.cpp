@@ -1,0 +1,331 @@
+#include "model/CompileItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/NoteNames.h"
+#include "model/NumericText.h"
+#include "model/ParseNoteValue.h"
+#include "model/Piece.h"
+
+namespace sorvanta {
+namespace {
+
+struct TokenValues {
+    std::string_view name;
+    ItemKind kind;
+    int key;
+    int value;
+};
+
+constexpr TokenValues controlTokens[] = {
+    {"R", ItemKind::Rest, keys::Rest, 0},
+    {"SUSON", ItemKind::Pedal, keys::SustainPedal, 127},
+    {"SUSOF", ItemKind::Pedal, keys::SustainPedal, 0},
+    {"SOFON", ItemKind::Pedal, keys::SoftPedal, 127},
+    {"SOFOF", ItemKind::Pedal, keys::SoftPedal, 0},
+    {"TEMPO", ItemKind::Tempo, keys::Tempo, 0},
+    {"LOCAT", ItemKind::Locate, keys::Locate, 0},
+    {"SOSON", ItemKind::Pedal, keys::SostenutoPedal, 127},
+    {"SOSOF", ItemKind::Pedal, keys::SostenutoPedal, 0},
+    {"METER", ItemKind::Meter, keys::Meter, 0},
+};
+
+const TokenValues* FindToken(std::string_view name)
+{
+    for (const auto& token : controlTokens) {
+        if (token.name == name) {
+            return &token;
+        }
+    }
+    return nullptr;
+}
+
+bool TakesTime(ItemKind kind) { return kind == ItemKind::Note || kind == ItemKind::Rest; }
+
+// A tempo's beat value: one letter, optionally dotted.
+bool IsBeatValue(std::string_view text)
+{
+    if (text.empty() || text.size() > 2 || NoteValueLetterIndex(text[0]) == 0) {
+        return false;
+    }
+    return text.size() == 1 || text[1] == '.';
+}
+
+bool IsDigitsOnly(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsDashesOnly(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '-'; });
+}
+
+// A number as the two callers read it; recalculation takes an empty text as 0
+// where the track file may hold one (bar and octave), as it was written.
+std::optional<double> ReadNumber(std::string_view text, bool emptyIsZero)
+{
+    if (emptyIsZero && text.empty()) {
+        return 0.0;
+    }
+    return ParseNumeric(text);
+}
+
+class ItemCompiler {
+public:
+    ItemCompiler(const TrackRecord& record, const CompileContext& context)
+        : record_(record), context_(context), accepting_(context.caller == CompileCaller::AcceptItem)
+    {
+        result_.work.tickRemainder = context.tickRemainder;
+    }
+
+    CompileResult Run()
+    {
+        // Screen order; the first wrong field stops the rest.
+        Bar() && NoteName() && NoteValue() && Adjustment() && Dynamics();
+        return result_;
+    }
+
+private:
+    bool Refuse(ItemField field)
+    {
+        result_.wrongField = field;
+        return false;
+    }
+
+    bool Bar()
+    {
+        const auto bar = ReadNumber(TrimBlanks(record_.bar), !accepting_);
+        if (!bar) {
+            return Refuse(ItemField::Bar);
+        }
+        const double low = accepting_ ? 0 : -32768;
+        const double high = accepting_ ? 9999 : 32767;
+        if (*bar < low || *bar > high) {
+            return Refuse(ItemField::Bar);
+        }
+        work().workBar = static_cast<int>(RoundHalfEven(*bar));
+        return true;
+    }
+
+    bool NoteName()
+    {
+        const std::string_view name = TrimBlanks(record_.noteName);
+        work().kind = KindOfNoteName(name);
+        if (work().kind == ItemKind::End) {
+            return true;
+        }
+        if (const TokenValues* token = FindToken(name)) {
+            work().workKey = token->key;
+            work().workValue = token->value;
+            return true;
+        }
+        const auto semitone = SemitoneOfNoteName(name);
+        if (!semitone) {
+            return Refuse(ItemField::NoteName);
+        }
+        const auto octave = Octave();
+        if (!octave) {
+            return Refuse(ItemField::Octave);
+        }
+        const int key = (*octave + 1) * 12 + *semitone;
+        // A key above 127 would be read back as a pedal or control item.
+        if (key < 0 || key > 127) {
+            return Refuse(ItemField::Octave);
+        }
+        work().workKey = key;
+        return true;
+    }
+
+    std::optional<int> Octave() const
+    {
+        const std::string_view text = TrimBlanks(record_.octave);
+        if (accepting_) {
+            if (text.size() != 1 || text[0] < '0' || text[0] > '8') {
+                return std::nullopt;
+            }
+            return text[0] - '0';
+        }
+        const auto octave = ReadNumber(text, true);
+        if (!octave || std::fabs(*octave) > 100) {
+            return std::nullopt;
+        }
+        return static_cast<int>(RoundHalfEven(*octave));
+    }
+
+    bool NoteValue()
+    {
+        const std::string_view text = TrimBlanks(record_.noteValue);
+        if (accepting_ && text.size() > 10) {
+            return Refuse(ItemField::NoteValue);
+        }
+        switch (work().kind) {
+        case ItemKind::Tempo:
+            return IsBeatValue(text) || Refuse(ItemField::NoteValue);
+        case ItemKind::Note:
+        case ItemKind::Rest:
+            if (ParseNoteValue(text, context_.ppqn, work().workTicks, work().tickRemainder) ==
+                NoteValueResult::Error) {
+                return Refuse(ItemField::NoteValue);
+            }
+            return true;
+        default:
+            return true;
+        }
+    }
+
+    bool Adjustment()
+    {
+        std::string_view text = record_.adjustment;
+        // The entry screen only takes shortenings; it shows any other text as "0".
+        if (accepting_ && work().kind != ItemKind::Meter && (text.empty() || text[0] != '-')) {
+            text = "0";
+        }
+        text = TrimBlanks(text);
+        if (work().kind == ItemKind::Meter) {
+            return MeterTopNumber(text);
+        }
+        if (text == "0") {
+            return true;
+        }
+        if (IsDashesOnly(text)) {
+            return Dashes(static_cast<int>(text.size()));
+        }
+        return NumericAdjustment(text);
+    }
+
+    bool MeterTopNumber(std::string_view text)
+    {
+        const auto top = ParseNumeric(text);
+        if (!top || std::fabs(*top) > maximumTicks) {
+            return Refuse(ItemField::Adjustment);
+        }
+        if (accepting_ && (*top < 1 || *top > 99)) {
+            return Refuse(ItemField::Adjustment);
+        }
+        work().workTicks = RoundHalfEven(*top);
+        return true;
+    }
+
+    // The k-th dash takes off the ticks of the item k places back; the place
+    // before item 1 counts 0 and nothing lies before it.
+    bool Dashes(int count)
+    {
+        for (int k = 1; k <= count; ++k) {
+            const int earlier = context_.item - k;
+            if (earlier < 0) {
+                return Refuse(ItemField::Adjustment);
+            }
+            work().workTicks -= EarlierTicks(earlier);
+        }
+        return work().workTicks > 0 || Refuse(ItemField::Adjustment);
+    }
+
+    std::int64_t EarlierTicks(int item) const
+    {
+        const Piece* piece = context_.piece;
+        if (piece == nullptr || item < 1 || item > piece->Capacity() || context_.track < 1 ||
+            context_.track > piece->TrackCount()) {
+            return 0;
+        }
+        return piece->Item(context_.track, item).ticks;
+    }
+
+    bool NumericAdjustment(std::string_view text)
+    {
+        const auto a = ParseNumeric(text);
+        if (!a || *a < -999 || *a > 9999) {
+            return Refuse(ItemField::Adjustment);
+        }
+        const double amount = accepting_ ? *a : *a * context_.adjustFactor;
+        work().workTicks += static_cast<std::int64_t>(std::floor(amount + 0.5));
+        if (work().workTicks > maximumTicks) {
+            return Refuse(ItemField::Adjustment);
+        }
+        // A note or rest shortened below nothing would run backwards in time.
+        if (TakesTime(work().kind) && work().workTicks < 0) {
+            return Refuse(ItemField::Adjustment);
+        }
+        return true;
+    }
+
+    bool Dynamics()
+    {
+        if (work().kind == ItemKind::End) {
+            return true;
+        }
+        const auto d = DynamicsNumber();
+        if (!d) {
+            return Refuse(ItemField::Dynamics);
+        }
+        switch (work().kind) {
+        case ItemKind::Meter: {
+            if (std::fabs(*d) > 32767) {
+                return Refuse(ItemField::Dynamics);
+            }
+            const auto bottom = RoundHalfEven(*d);
+            if (bottom % 2 != 0) {
+                return Refuse(ItemField::Dynamics);
+            }
+            work().workValue = static_cast<int>(bottom);
+            return true;
+        }
+        case ItemKind::Tempo:
+        case ItemKind::Locate:
+            return InRange(*d, 999);
+        case ItemKind::Note:
+            return InRange(*d, 127);
+        default:
+            return true;  // pedals and rests keep their fixed value
+        }
+    }
+
+    std::optional<double> DynamicsNumber() const
+    {
+        const std::string_view text = TrimBlanks(record_.dynamics);
+        if (accepting_) {
+            return ParseNumeric(text);
+        }
+        if (!IsDigitsOnly(text) || text.size() > 9) {
+            return std::nullopt;
+        }
+        return text.empty() ? 0.0 : *ParseNumeric(text);
+    }
+
+    bool InRange(double d, int highest)
+    {
+        if (d < 1 || d > highest) {
+            return Refuse(ItemField::Dynamics);
+        }
+        work().workValue = static_cast<int>(RoundHalfEven(d));
+        return true;
+    }
+
+    WorkItem& work() { return result_.work; }
+
+    const TrackRecord& record_;
+    const CompileContext& context_;
+    const bool accepting_;
+    CompileResult result_;
+};
+
+}  // namespace
+
+ItemKind KindOfNoteName(std::string_view noteName)
+{
+    if (noteName == "END") {
+        return ItemKind::End;
+    }
+    if (const TokenValues* token = FindToken(noteName)) {
+        return token->kind;
+    }
+    return ItemKind::Note;
+}
+
+CompileResult CompileItem(const TrackRecord& record, const CompileContext& context)
+{
+    return ItemCompiler(record, context).Run();
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,16 @@
+#include "model/Messages.h"
+
+namespace sorvanta::messages {
+
+std::string CapacityReached(int track)
+{
+    return "MAXIMUM CAPACITY FOR TRACK " + std::to_string(track) +
+           " HAS BEEN REACHED. Use Miscellaneous,Set Parameters to try to increase capacity.";
+}
+
+std::string DataError(int track, int item)
+{
+    return "Error in data on Track " + std::to_string(track) + ", Item " + std::to_string(item);
+}
+
+}  // namespace sorvanta::messages

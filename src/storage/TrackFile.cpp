@@ -1,0 +1,351 @@
+#include "storage/TrackFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "app/ShowError.h"
+#include "app/UserInterface.h"
+#include "storage/PiecePaths.h"
+#include "storage/ReadWholeFile.h"
+
+namespace sorvanta {
+namespace {
+
+struct FieldLayout {
+    std::string TrackRecord::*field;
+    std::size_t offset;
+    std::size_t width;
+};
+
+constexpr std::array<FieldLayout, 6> fieldLayout{{
+    {&TrackRecord::noteName, 0, 5},
+    {&TrackRecord::octave, 5, 1},
+    {&TrackRecord::noteValue, 6, 10},
+    {&TrackRecord::adjustment, 16, 4},
+    {&TrackRecord::dynamics, 20, 3},
+    {&TrackRecord::bar, 23, 4},
+}};
+
+constexpr const char* damagedFileTitle = "Damaged File";
+
+bool IsTextByte(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+TrackFileResult Damaged(const std::filesystem::path& path, std::string reason)
+{
+    return {TrackFileResult::Kind::Damaged, path.string(), 0, std::move(reason)};
+}
+
+TrackFileResult SystemFailure(const std::filesystem::path& path, int errorNumber)
+{
+    return {TrackFileResult::Kind::SystemError, path.string(), errorNumber, {}};
+}
+
+TrackFileResult Success(const std::filesystem::path& path)
+{
+    return {TrackFileResult::Kind::Ok, path.string(), 0, {}};
+}
+
+// Writes all of bytes at offset, going on after a short write.
+int WriteAllAt(int fd, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return 0;
+}
+
+// Reads everything from an open file descriptor; 0 or the system's error.
+int ReadAll(int fd, std::string& bytes)
+{
+    bytes.clear();
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            bytes.resize(bytes.size() + 4096);  // the file may have grown since fstat
+        }
+        const ssize_t now = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (now < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (now == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(now);
+    }
+    bytes.resize(got);
+    return 0;
+}
+
+}  // namespace
+
+void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result)
+{
+    switch (result.kind) {
+    case TrackFileResult::Kind::Ok:
+        return;
+    case TrackFileResult::Kind::SystemError:
+        ShowError(ui, result.errorNumber);
+        return;
+    case TrackFileResult::Kind::Damaged:
+        ui.ShowMessage("The track file " + result.file + " is damaged: " + result.reason +
+                           ". It has been left as it is.",
+                       damagedFileTitle, MessageIcon::Exclamation);
+        return;
+    }
+}
+
+std::string FormatTrackRecord(const TrackRecord& record)
+{
+    std::string bytes(trackRecordSize, ' ');
+    for (const auto& layout : fieldLayout) {
+        const std::string& text = record.*layout.field;
+        const std::size_t length = std::min(text.size(), layout.width);
+        for (std::size_t i = 0; i < length; ++i) {
+            // A control byte would make the file unreadable as text.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            bytes[layout.offset + i] = IsTextByte(byte) ? text[i] : '?';
+        }
+    }
+    return bytes;
+}
+
+TrackRecord ParseTrackRecord(std::string_view bytes)
+{
+    TrackRecord record;
+    for (const auto& layout : fieldLayout) {
+        if (layout.offset < bytes.size()) {
+            record.*layout.field = TrimSpaces(bytes.substr(layout.offset, layout.width));
+        }
+    }
+    return record;
+}
+
+std::string FindTrackFileDamage(std::string_view bytes)
+{
+    if (bytes.size() % trackRecordSize != 0) {
+        return "its length of " + std::to_string(bytes.size()) +
+               " bytes is not a whole number of 27-byte records";
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (!IsTextByte(byte)) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", byte);
+            return "record " + std::to_string(i / trackRecordSize + 1) + " holds the byte " + hex +
+                   ", which is not text";
+        }
+    }
+    return {};
+}
+
+TrackFile::TrackFile(TrackFile&& other) noexcept { *this = std::move(other); }
+
+TrackFile& TrackFile::operator=(TrackFile&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        fd_ = other.fd_;
+        recordCount_ = other.recordCount_;
+        unsynced_ = other.unsynced_;
+        writeError_ = other.writeError_;
+        path_ = std::move(other.path_);
+        other.fd_ = -1;
+        other.recordCount_ = 0;
+        other.unsynced_ = false;
+    }
+    return *this;
+}
+
+TrackFile::~TrackFile() { Close(); }
+
+TrackFileResult TrackFile::Open(const std::filesystem::path& path)
+{
+    Close();
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int writeError = 0;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A piece we may read but not change still shows its items.
+        writeError = errno;
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        return SystemFailure(path, errno);
+    }
+    std::string bytes;
+    if (const int error = ReadAll(fd, bytes); error != 0) {
+        close(fd);
+        return SystemFailure(path, error);
+    }
+    if (std::string damage = FindTrackFileDamage(bytes); !damage.empty()) {
+        close(fd);
+        return Damaged(path, std::move(damage));
+    }
+    fd_ = fd;
+    path_ = path;
+    recordCount_ = static_cast<int>(bytes.size() / trackRecordSize);
+    unsynced_ = false;
+    writeError_ = writeError;
+    return Success(path_);
+}
+
+void TrackFile::Close()
+{
+    if (fd_ < 0) {
+        return;
+    }
+    // Nothing written may be left behind in memory when the handle goes.
+    (void)Sync();
+    close(fd_);
+    fd_ = -1;
+    recordCount_ = 0;
+}
+
+TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
+{
+    record = TrackRecord{};
+    if (n < 1 || n > recordCount_ || fd_ < 0) {
+        return Success(path_);
+    }
+    char bytes[trackRecordSize];
+    const off_t offset = static_cast<off_t>(n - 1) * trackRecordSize;
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t now = pread(fd_, bytes + got, sizeof bytes - got, offset + static_cast<off_t>(got));
+        if (now < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return SystemError(errno);
+        }
+        if (now == 0) {
+            break;  // the file was shortened behind our back: the rest reads blank
+        }
+        got += static_cast<std::size_t>(now);
+    }
+    record = ParseTrackRecord(std::string_view(bytes, got));
+    return Success(path_);
+}
+
+TrackFileResult TrackFile::WriteTrackRecord(int n, const TrackRecord& record)
+{
+    return WriteBytes(n, FormatTrackRecord(record));
+}
+
+TrackFileResult TrackFile::WriteEndRecord(int count)
+{
+    TrackRecord end;
+    end.noteName = "END";
+    return WriteTrackRecord(count + 1, end);
+}
+
+TrackFileResult TrackFile::WriteBytes(int n, std::string_view record)
+{
+    if (fd_ < 0) {
+        return SystemError(EBADF);
+    }
+    if (writeError_ != 0) {
+        return SystemError(writeError_);
+    }
+    if (n < 1) {
+        return SystemError(EINVAL);
+    }
+    // Records between the end of the file and n become blank items, so the
+    // file stays whole records of text.
+    const int first = std::min(n, recordCount_ + 1);
+    std::string bytes(static_cast<std::size_t>(n - first) * trackRecordSize, ' ');
+    bytes.append(record);
+    const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
+    if (const int error = WriteAllAt(fd_, bytes, offset); error != 0) {
+        return SystemError(error);
+    }
+    unsynced_ = true;
+    recordCount_ = std::max(recordCount_, n);
+    return Success(path_);
+}
+
+TrackFileResult TrackFile::Sync()
+{
+    if (fd_ < 0 || !unsynced_) {
+        return Success(path_);
+    }
+    if (fdatasync(fd_) != 0) {
+        return SystemError(errno);
+    }
+    unsynced_ = false;
+    return Success(path_);
+}
+
+TrackFileResult TrackFile::SystemError(int errorNumber) const
+{
+    return SystemFailure(path_, errorNumber);
+}
+
+TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records)
+{
+    records.clear();
+    std::string bytes;
+    if (const int error = ReadWholeFile(path, bytes); error != 0) {
+        return error == ENOENT ? Success(path) : SystemFailure(path, error);
+    }
+    if (std::string damage = FindTrackFileDamage(bytes); !damage.empty()) {
+        return Damaged(path, std::move(damage));
+    }
+    const std::string_view all(bytes);
+    records.reserve(all.size() / trackRecordSize);
+    for (std::size_t offset = 0; offset < all.size(); offset += trackRecordSize) {
+        records.push_back(ParseTrackRecord(all.substr(offset, trackRecordSize)));
+    }
+    return Success(path);
+}
+
+TrackFileResult OpenTrackFile(TrackFile& handle, const PiecePaths& paths, int track)
+{
+    return handle.Open(paths.TrackFile(track));
+}
+
+TrackFileResult OpenOtherTrackFile(TrackFile& handle, const std::filesystem::path& fileDirectory,
+                                   const std::string& title, int track)
+{
+    if (!IsSafePieceTitle(title)) {
+        handle.Close();
+        return SystemFailure(fileDirectory / title, EINVAL);
+    }
+    return OpenTrackFile(handle, PiecePaths(fileDirectory, title), track);
+}
+
+}  // namespace sorvanta

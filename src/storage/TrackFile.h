@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/TrackRecord.h"
+
+namespace sorvanta {
+
+class UserInterface;
+
+// Layout of one 27-byte record: noteName 5, octave 1, noteValue 10,
+// adjustment 4, dynamics 3, bar 4, each left-aligned and blank-padded.
+inline constexpr int trackRecordSize = 27;
+
+struct [[nodiscard]] TrackFileResult {
+    enum class Kind { Ok, SystemError, Damaged };
+    Kind kind = Kind::Ok;
+    std::string file;
+    int errorNumber = 0;  // errno for a SystemError
+    std::string reason;   // what is damaged, for Damaged
+
+    bool Ok() const { return kind == Kind::Ok; }
+};
+
+// Shows a failed result: ShowError's text for a system error, and for a
+// damaged file a "Damaged File" message naming the file and the fault.
+void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result);
+
+// The record bytes of one item, cut or padded to the field widths.
+std::string FormatTrackRecord(const TrackRecord& record);
+// The six fields of a 27-byte record, blanks around each removed.
+TrackRecord ParseTrackRecord(std::string_view bytes);
+
+// Checks a whole track file's bytes: a length that is a multiple of 27 and
+// nothing but text (no control bytes; Latin-1 letters are text). Returns the
+// fault, or an empty text for sound bytes.
+std::string FindTrackFileDamage(std::string_view bytes);
+
+// One open track file, read and written a record at a time at offset
+// (n - 1) * 27. Writes go straight to the file; Sync() pushes them to the
+// disk and is called once at the end of each command that wrote.
+// A damaged file is never opened, so it is never written.
+class TrackFile {
+public:
+    TrackFile() = default;
+    TrackFile(const TrackFile&) = delete;
+    TrackFile& operator=(const TrackFile&) = delete;
+    TrackFile(TrackFile&& other) noexcept;
+    TrackFile& operator=(TrackFile&& other) noexcept;
+    ~TrackFile();
+
+    // Closes any file open in this handle, then opens path for reading and
+    // writing, creating it empty when missing. Refuses a damaged file. A file
+    // that may only be read opens for reading, and its writes then fail.
+    TrackFileResult Open(const std::filesystem::path& path);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Whole records in the file.
+    int RecordCount() const { return recordCount_; }
+
+    // Record n (from 1); blank fields past the end of the file.
+    TrackFileResult ReadTrackRecord(int n, TrackRecord& record) const;
+    // Writes record n; a gap before it is filled with blank records so the
+    // file stays whole records of text.
+    TrackFileResult WriteTrackRecord(int n, const TrackRecord& record);
+    // The end marker ("END", other fields blank) at record count + 1.
+    TrackFileResult WriteEndRecord(int count);
+    // Flushes everything written so far to the disk (once per command).
+    TrackFileResult Sync();
+
+private:
+    TrackFileResult WriteBytes(int n, std::string_view bytes);
+    TrackFileResult SystemError(int errorNumber) const;
+
+    int fd_ = -1;
+    int recordCount_ = 0;
+    bool unsynced_ = false;
+    int writeError_ = 0;  // set when the file could only be opened for reading
+    std::filesystem::path path_;
+};
+
+// Reads every record of a track file in one go, without opening it for
+// writing or creating it; a missing file reads as no records. Refuses a
+// damaged file.
+TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records);
+
+class PiecePaths;
+
+// The current piece's track file of track, in the handle of that role.
+TrackFileResult OpenTrackFile(TrackFile& handle, const PiecePaths& paths, int track);
+// The track file of another piece in fileDirectory, in the second role's
+// handle. The title must be one IsSafePieceTitle accepts.
+TrackFileResult OpenOtherTrackFile(TrackFile& handle, const std::filesystem::path& fileDirectory,
+                                   const std::string& title, int track);
+
+}  // namespace sorvanta
