@@ -174,7 +174,7 @@ void QtUserInterface::SetTrackColumnHeading(const std::string& heading)
 
 void QtUserInterface::SetTrackColumnValue(int track, const std::string& text)
 {
-    window.Tracks().SetValue(track, ToQString(text));
+    window.Tracks().SetValue(track, text);
 }
 
 void QtUserInterface::SetCaption(const std::string& caption)

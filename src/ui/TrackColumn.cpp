@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ui/Latin1.h"
+
 namespace sorvanta::ui {
 namespace {
 
@@ -60,7 +62,7 @@ QString TrackColumn::Heading() const
     return heading->text();
 }
 
-void TrackColumn::SetValue(int track, const QString& text)
+void TrackColumn::SetValue(int track, const std::string& text)
 {
     if (track < 1 || track > maxTracks)
         return;
@@ -80,7 +82,7 @@ QString TrackColumn::Value(int track) const
 {
     if (track < 1 || track > maxTracks)
         return {};
-    return values[static_cast<std::size_t>(track - 1)];
+    return ToQString(values[static_cast<std::size_t>(track - 1)]);
 }
 
 void TrackColumn::Flush()
@@ -90,7 +92,7 @@ void TrackColumn::Flush()
         return;
     for (std::size_t i = 0; i < valueLabels.size(); ++i) {
         if (dirty[i]) {
-            valueLabels[i]->setText(values[i]);
+            valueLabels[i]->setText(ToQString(values[i]));
             dirty[i] = false;
         }
     }

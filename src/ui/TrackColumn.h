@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <string>
 
 class QLabel;
 
@@ -25,8 +26,9 @@ public:
 
     void SetHeading(const QString& heading);
     QString Heading() const;
-    // track counts from 1; values of tracks outside 1..16 are ignored.
-    void SetValue(int track, const QString& text);
+    // track counts from 1; values of tracks outside 1..16 are ignored. The
+    // text is Latin-1, as the core keeps it; it is converted when drawn.
+    void SetValue(int track, const std::string& text);
     // The value as it will be drawn, whether or not it has been drawn yet.
     QString Value(int track) const;
     // Draws every stored value now.
@@ -37,7 +39,7 @@ private:
 
     QLabel* heading = nullptr;
     std::array<QLabel*, maxTracks> valueLabels{};
-    std::array<QString, maxTracks> values;
+    std::array<std::string, maxTracks> values;
     std::array<bool, maxTracks> dirty{};
     bool anyDirty = false;
     bool flushQueued = false;

@@ -223,7 +223,7 @@ TEST(TrackColumnDrawing, ManyUpdatesEndWithTheLastValueDrawn)
     window.show();
     QLabel* track3 = window.findChild<QLabel*>("lblTrkDat(2)");
     for (int item = 1; item <= 20000; ++item)
-        window.Tracks().SetValue(3, QString::number(item));
+        window.Tracks().SetValue(3, std::to_string(item));
     EXPECT_EQ(window.Tracks().Value(3), "20000");
     QCoreApplication::processEvents();
     EXPECT_EQ(track3->text(), "20000");
