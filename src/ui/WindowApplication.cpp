@@ -2,9 +2,13 @@
 
 #include <QMenuBar>
 
+#include "app/GuardCommand.h"
 #include "app/SettingsDialog.h"
 #include "app/StartUp.h"
+#include "midi/ChooseTracks.h"
 #include "storage/DirectoryDialog.h"
+#include "storage/NewPiece.h"
+#include "storage/SaveChanges.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
 #include "ui/QtPlatform.h"
@@ -28,11 +32,21 @@ bool WindowApplication::Start()
     return StartUp(session, *ui, *view, *platform);
 }
 
+void WindowApplication::Bind(const char* menuItem, std::function<void()> command)
+{
+    window->BindCommand(QLatin1String(menuItem), [this, command = std::move(command)] {
+        GuardCommand(*ui, command);
+    });
+}
+
 void WindowApplication::BindCommands()
 {
-    MainWindow& w = *window;
-    w.BindCommand("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
-    w.BindCommand("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
+    Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
+    Bind("mnuFilSave", [this] { (void)FileSave(session, *ui); });
+    Bind("mnuPlySuppress", [this] { SuppressCommand(session, *view); });
+    Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *view); });
+    Bind("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
+    Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
 }
 
 }  // namespace sorvanta::ui

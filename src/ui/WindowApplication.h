@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/Session.h"
@@ -29,6 +30,9 @@ public:
 
 private:
     void BindCommands();
+    // The menu item runs the command; an unexpected failure ends the command
+    // with the run-time error message, never the program.
+    void Bind(const char* menuItem, std::function<void()> command);
 
     Session session;
     std::unique_ptr<MainWindow> window;

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,6 +154,76 @@ TEST_F(WindowApplicationTest, ChangeDirectoryRefusesAPieceDirectory)
     EXPECT_TRUE(openAfterPiece);
     EXPECT_TRUE(closedAfterOther);
     EXPECT_EQ(fs::path(program.CurrentSession().fileDirectory), fileDirectory / "other");
+}
+
+TEST_F(WindowApplicationTest, NewCreatesThePieceDirectoryAndRefusesATitleWithAPath)
+{
+    QString refusal;
+    {
+        sorvanta::testing::ModalScript script;
+        script
+            .Then<QInputDialog>([](QInputDialog& box) {
+                box.setTextValue("../escape");
+                box.accept();
+            })
+            .Then<QMessageBox>([&](QMessageBox& box) {
+                refusal = box.text();
+                box.accept();
+            })
+            .Then<QInputDialog>([](QInputDialog& box) {
+                box.setTextValue("nocturne");
+                box.accept();
+            });
+        program.Window().MenuAction("mnuFilNew")->trigger();
+    }
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_TRUE(fs::is_directory(fileDirectory / "NOCTURNE.PCR"));
+    EXPECT_FALSE(fs::exists(scratch.Path() / "ESCAPE.PCR"));
+    EXPECT_EQ(Child<QLabel>(program.Window(), "lblTitle").text(), "NOCTURNE");
+    EXPECT_TRUE(program.CurrentSession().fileOpenFlag);
+    QAction* recent = program.Window().MenuAction("mnuFileArray(1)");
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(recent->text().toStdString(), (fileDirectory / "NOCTURNE.PCR" / "NOCTURNE.PCR").string());
+
+    {
+        sorvanta::testing::ModalScript noDialogExpected;
+        program.Window().MenuAction("mnuFilSave")->trigger();
+    }
+    EXPECT_TRUE(fs::is_regular_file(fileDirectory / "NOCTURNE.PCR" / "NOCTURNE.PCR"));
+    EXPECT_FALSE(program.CurrentSession().changedFlag);
+}
+
+TEST_F(WindowApplicationTest, SaveWithoutAPieceSaysSo)
+{
+    QString text, title;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QMessageBox>([&](QMessageBox& box) {
+            text = box.text();
+            title = box.windowTitle();
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            box.accept();
+        });
+        program.Window().MenuAction("mnuFilSave")->trigger();
+    }
+    EXPECT_EQ(text, "No file has yet been opened");
+    EXPECT_EQ(title, "   ");
+}
+
+TEST_F(WindowApplicationTest, SuppressSilencesTheTickedTracksUnderItsOwnCaption)
+{
+    QString caption;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            QTest::mouseClick(&Child<QCheckBox>(dialog, "chkTrack(3)"), Qt::LeftButton, {}, QPoint(8, 8));
+            QTest::mouseClick(&Child<QPushButton>(dialog, "btnSelTrkOK"), Qt::LeftButton);
+        });
+        program.Window().MenuAction("mnuPlySuppress")->trigger();
+    }
+    EXPECT_EQ(caption, "Suppress");
+    EXPECT_EQ(program.CurrentSession().trackEnableMask, "1101111111111111");
 }
 
 }  // namespace
