@@ -13,7 +13,9 @@
 // Adding a command is one line here: X(Name) for the function NameCommand()
 // in cli/NameCommand.cpp.
 #define SORVANTA_CLI_COMMANDS(X) \
-    X(Items)
+    X(Items) \
+    X(Midi) \
+    X(Balance)
 
 namespace sorvanta::cli {
 

@@ -59,13 +59,14 @@ private:
     bool open = false;
 };
 
-// Shows the dialog modally and returns once it has been hidden or closed.
-// Implemented by the window (and by the command line and tests). Closing the
-// window by other means counts as Cancel.
+// Shows the filled dialog modally and returns once it has been hidden or
+// closed; its buttons act on settings and dialogStatus. Implemented by the
+// window (and by the command line and tests). Closing the window by other
+// means counts as Cancel.
 class MidiFileDialogView {
 public:
     virtual ~MidiFileDialogView() = default;
-    virtual void RunModal(MidiFileDialog& dialog) = 0;
+    virtual void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) = 0;
 };
 
 }  // namespace sorvanta

@@ -27,6 +27,5 @@ inline constexpr const char* ActiveSenseOutOfRange =
     "The Active Sense interval must be from 1 to 32767 ticks";
 inline constexpr const char* CorrectionImpossible =
     " cannot be corrected: it has no note or rest left to lengthen or shorten";
-inline constexpr const char* WriteFailed = "The .MID file could not be written: ";
 
 }  // namespace sorvanta::midi_messages

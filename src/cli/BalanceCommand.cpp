@@ -1,0 +1,90 @@
+#include <iostream>
+#include <map>
+
+#include "app/Session.h"
+#include "cli/CliCommand.h"
+#include "cli/CliUserInterface.h"
+#include "cli/PieceSession.h"
+#include "midi/CheckTracksForBalance.h"
+#include "midi/MidiMessages.h"
+#include "midi/TrackEnableMask.h"
+
+namespace sorvanta::cli {
+namespace {
+
+// Keeps the per-track column and the verdict for standard output; every
+// other message goes on to the command line's own interface.
+class BalanceReport : public UserInterface {
+public:
+    explicit BalanceReport(UserInterface& next) : next(next) {}
+
+    std::map<int, std::string> durations;
+    std::string verdict;
+
+    MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+                              MessageButtons buttons) override
+    {
+        if (text == midi_messages::InBalance || text == midi_messages::OutOfBalance) {
+            verdict = text;
+            return MessageResult::Ok;
+        }
+        return next.ShowMessage(text, title, icon, buttons);
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override
+    {
+        return next.InputBox(prompt, title, defaultText);
+    }
+    std::optional<std::string> ChooseOpenFile(const std::string& filter, const std::string& initialDirectory) override
+    {
+        return next.ChooseOpenFile(filter, initialDirectory);
+    }
+    void Beep() override {}
+    void SetBusy(bool) override {}
+    void SetStatus(int, const std::string&) override {}
+    void SetTrackColumnHeading(const std::string&) override {}
+    void SetTrackColumnValue(int track, const std::string& text) override { durations[track] = text; }
+    void SetCaption(const std::string&) override {}
+
+private:
+    UserInterface& next;
+};
+
+int RunBalance(const std::vector<std::string>& args, CliUserInterface& ui)
+{
+    const bool withSuppress = args.size() == 3 && args[1] == "--suppress";
+    if (!(args.size() == 1 || withSuppress) || args[0].rfind("--", 0) == 0) {
+        return UsageError("usage: sorvanta-cli balance PIECE [--suppress N,M,...]");
+    }
+    Session session;
+    if (const auto failed = OpenPieceSession(args[0], session, ui)) {
+        return *failed;
+    }
+    if (withSuppress) {
+        const auto selection = ParseTrackList(args[2], session.piece.TrackCount());
+        if (!selection) {
+            return UsageError("--suppress takes track numbers 1 to " + std::to_string(session.piece.TrackCount()) +
+                              " separated by commas, not '" + args[2] + "'");
+        }
+        SuppressTracks(session.trackEnableMask, *selection, session.piece.TrackCount());
+    }
+    BalanceReport report(ui);
+    const BalanceCheckOutcome outcome = CheckTracksForBalance(session, report);
+    for (int t = 1; t <= session.piece.TrackCount(); ++t) {
+        std::cout << "Track " << t << ": " << report.durations[t] << " ticks\n";
+    }
+    std::cout << report.verdict << "\n";
+    return outcome == BalanceCheckOutcome::InBalance ? ExitOk : ExitFailure;
+}
+
+}  // namespace
+
+CliCommand BalanceCommand()
+{
+    return {"balance", "PIECE [--suppress N,M,...]",
+            "Check Tracks for Balance: recompiles every track and prints each track's length (Track N: T ticks), "
+            "suppressed tracks as 0, then whether the tracks are in balance (exit 0) or not (exit 1).",
+            RunBalance};
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,52 @@
+#include "cli/PieceSession.h"
+
+#include "app/PieceDefaults.h"
+#include "app/Session.h"
+#include "cli/CliCommand.h"
+#include "cli/CliUserInterface.h"
+#include "cli/PieceArgument.h"
+#include "midi/TrackEnableMask.h"
+#include "storage/HeaderFile.h"
+#include "storage/ParseInteger.h"
+
+namespace sorvanta::cli {
+
+std::optional<int> OpenPieceSession(const std::string& argument, Session& session, CliUserInterface& ui)
+{
+    const auto location = LocatePiece(argument);
+    if (!location) {
+        return ExitUsage;
+    }
+    PieceDefaults defaults;
+    ReadStartUpDefaults(defaults);
+    const HeaderReadResult read = ReadHeaderFile(location->headerFile, session.piece, defaults, ui);
+    if (!read.Ok()) {
+        ShowHeaderReadProblem(ui, read);
+        return ExitFailure;
+    }
+    session.title = location->title;
+    session.fileDirectory = location->fileDirectory.string();
+    session.pieceDirectory = location->pieceDirectory.string();
+    session.headerPath = location->headerFile.string();
+    session.fileOpenFlag = true;
+    session.trackEnableMask = NewTrackEnableMask();
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseTrackList(const std::string& list, int trackCount)
+{
+    std::string selection(static_cast<std::size_t>(trackCount), '0');
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        const auto track = ParseInteger(std::string_view(list).substr(from, comma - from));
+        if (!track || *track < 1 || *track > trackCount) {
+            return std::nullopt;
+        }
+        selection[static_cast<std::size_t>(*track - 1)] = '1';
+        from = comma + 1;
+    }
+    return selection;
+}
+
+}  // namespace sorvanta::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sorvanta {
+struct Session;
+}
+
+namespace sorvanta::cli {
+
+class CliUserInterface;
+
+// Opens the piece named by a PIECE argument into session as Open does: its
+// header file read, the piece marked open, no track suppressed. Returns
+// nothing on success, else the exit status (the problem has been reported).
+[[nodiscard]] std::optional<int> OpenPieceSession(const std::string& argument, Session& session,
+                                                  CliUserInterface& ui);
+
+// The tracks of a --suppress list "N,M,..." (each 1 to trackCount) as a
+// track selection of trackCount "0"/"1" characters; nothing when the list
+// is not one.
+[[nodiscard]] std::optional<std::string> ParseTrackList(const std::string& list, int trackCount);
+
+}  // namespace sorvanta::cli

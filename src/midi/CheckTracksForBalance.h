@@ -1,0 +1,16 @@
+#pragma once
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+
+enum class BalanceCheckOutcome { NoPieceOpen, InBalance, OutOfBalance };
+
+// Check Tracks for Balance: recompiles every track from its file, shows each
+// track's length (suppressed tracks as 0) and says whether the enabled tracks
+// agree. Changes nothing in the piece; a data error found while recompiling
+// has its own message and the check runs on what was compiled.
+[[nodiscard]] BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui);
+
+}  // namespace sorvanta

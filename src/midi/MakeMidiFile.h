@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+class MidiFileDialogView;
+
+enum class MidiFileOutcome {
+    Written,
+    NoPieceOpen,
+    RecalculationFailed,  // a data error or a full track; its message has been shown
+    OutOfBalance,
+    Aborted,              // Abort in the dialog
+    Refused,              // the file format cannot carry the piece; message shown
+    WriteFailed,          // the system refused the file; message shown
+};
+
+struct [[nodiscard]] MakeMidiFileResult {
+    MidiFileOutcome outcome = MidiFileOutcome::NoPieceOpen;
+    std::filesystem::path file;  // the .MID file, whether or not it was written
+};
+
+// The piece's .MID file: its title with ".MID", in its piece directory.
+std::filesystem::path MidiFilePath(const Session& session);
+
+// Make .MID file: recompiles every track from its track file, checks the
+// balance, offers the previous file's settings in the dialog and writes the
+// file. The previous file is replaced only by a complete new one, so any
+// refusal or failure leaves it as it was.
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView);
+
+// Make (Modified) .MID File: the same, with the suppressed tracks of
+// trackEnableMask silent and left out of the balance reference, and the
+// default meter and tempo always written.
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView);
+
+}  // namespace sorvanta
