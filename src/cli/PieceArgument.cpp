@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/CliCommand.h"
+#include "storage/PiecePaths.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -29,15 +30,23 @@ std::optional<PieceLocation> LocatePiece(const std::string& argument)
         location.pieceDirectory = path;
     } else if (path.filename() == path.parent_path().filename()) {
         location.pieceDirectory = path.parent_path();
+    } else if (!std::filesystem::exists(path, error)) {
+        location.pieceDirectory = path;  // told below that it is missing
     }
     const std::string name = location.pieceDirectory.filename().string();
-    if (!EndsWithPieceExtension(name)) {
+    const std::string title =
+        EndsWithPieceExtension(name) ? name.substr(0, name.size() - pieceExtension.size()) : "";
+    if (!IsSafePieceTitle(title)) {
         UsageError("'" + argument + "' is neither a piece directory NAME.PCR nor the header file inside one");
         return std::nullopt;
     }
-    location.title = name.substr(0, name.size() - pieceExtension.size());
+    if (!std::filesystem::is_directory(location.pieceDirectory, error)) {
+        UsageError("there is no piece directory " + location.pieceDirectory.string());
+        return std::nullopt;
+    }
+    location.title = title;
     location.fileDirectory = location.pieceDirectory.parent_path();
-    location.headerFile = location.pieceDirectory / name;
+    location.headerFile = PiecePaths::InPieceDirectory(location.pieceDirectory, title).HeaderFile();
     return location;
 }
 

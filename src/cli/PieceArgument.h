@@ -15,8 +15,8 @@ struct PieceLocation {
 };
 
 // A PIECE argument: a piece directory NAME.PCR, or the header file
-// NAME.PCR/NAME.PCR inside it. Prints a usage error and returns nothing for
-// anything else.
+// NAME.PCR/NAME.PCR inside it; the directory must exist. Prints a usage
+// error and returns nothing for anything else.
 std::optional<PieceLocation> LocatePiece(const std::string& argument);
 
 }  // namespace sorvanta::cli

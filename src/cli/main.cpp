@@ -10,12 +10,14 @@
 #include "cli/CliUserInterface.h"
 
 // The commands of sorvanta-cli, in the order the usage text lists them.
-// Adding a command is one line here: X(Name) for the function NameCommand()
-// in cli/NameCommand.cpp.
+// Adding a command is one line here: X(Name) \ for the function
+// NameCommand() in cli/NameCommand.cpp.
 #define SORVANTA_CLI_COMMANDS(X) \
+    X(Recalc) \
     X(Items) \
     X(Midi) \
-    X(Balance)
+    X(Balance) \
+    /* end of the commands */
 
 namespace sorvanta::cli {
 

@@ -8,6 +8,7 @@
 #include "app/ShowError.h"
 #include "app/UserInterface.h"
 #include "model/AllocatePiece.h"
+#include "model/Messages.h"
 #include "model/Piece.h"
 #include "storage/HeaderLine.h"
 #include "storage/HeaderRecord.h"
@@ -18,12 +19,6 @@ namespace sorvanta {
 namespace {
 
 using Status = HeaderReadResult::Status;
-
-std::string CapacityMessage(int track)
-{
-    return "MAXIMUM CAPACITY FOR TRACK " + std::to_string(track) +
-           " HAS BEEN REACHED. Use Miscellaneous,Set Parameters to try to increase capacity.";
-}
 
 // The lines of the file, each without its CR LF (a bare LF is taken too).
 std::vector<std::string_view> SplitLines(std::string_view bytes)
@@ -141,7 +136,8 @@ HeaderReadResult ReadRecords(const std::filesystem::path& file, const std::vecto
             int& position = nextFree[static_cast<std::size_t>(record.track)];
             piece.Item(record.track, position) = record.item;
             if (++position > capacity) {
-                ui.ShowMessage(CapacityMessage(record.track), "Space Limitation", MessageIcon::Stop);
+                ui.ShowMessage(messages::CapacityReached(record.track), messages::spaceLimitationTitle,
+                               MessageIcon::Stop);
                 return Outcome(Status::SpaceLimitation, file);
             }
         }

@@ -45,6 +45,7 @@ TEST_F(ItemsCommand, PrintsTheCompiledItemsOfOneTrack)
 
 TEST_F(ItemsCommand, RefusesWhatItCannotShow)
 {
+    fs::create_directory(scratch.Path() / "EMPTY.PCR");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -55,7 +56,9 @@ TEST_F(ItemsCommand, RefusesWhatItCannotShow)
          "sorvanta-cli: the piece has tracks 1 to 3, not '4'"},
         {"no track", {"items", piece.string()}, 2, "sorvanta-cli: usage: sorvanta-cli items PIECE --track N"},
         {"not a piece", {"items", scratch.Path().string(), "--track", "1"}, 2, "sorvanta-cli: '"},
-        {"no header file", {"items", (scratch.Path() / "NONE.PCR" / "NONE.PCR").string(), "--track", "1"}, 1,
+        {"no piece directory", {"items", (scratch.Path() / "NONE.PCR").string(), "--track", "1"}, 2,
+         "sorvanta-cli: there is no piece directory " + (scratch.Path() / "NONE.PCR").string()},
+        {"no header file", {"items", (scratch.Path() / "EMPTY.PCR" / "EMPTY.PCR").string(), "--track", "1"}, 1,
          "Sorvanta: Error 2 No such file or directory"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,79 @@
+#include <iostream>
+#include <system_error>
+
+#include "app/PieceDefaults.h"
+#include "app/ProgramInfo.h"
+#include "cli/CliCommand.h"
+#include "cli/CliUserInterface.h"
+#include "cli/PieceArgument.h"
+#include "model/AllocatePiece.h"
+#include "model/Piece.h"
+#include "model/RecalculateTracks.h"
+#include "storage/HeaderFile.h"
+#include "storage/PiecePaths.h"
+#include "storage/ShowWriteFailure.h"
+
+namespace sorvanta::cli {
+namespace {
+
+// The piece values: those of the header file when there is one, else those
+// a header file rebuilt from its track files starts with.
+bool ReadPieceValues(const PieceLocation& location, const PieceDefaults& defaults, PieceHeader& header,
+                     CliUserInterface& ui)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(location.headerFile, error)) {
+        SetRebuiltHeaderValues(header, defaults);
+        return true;
+    }
+    // Only line 1 is needed: the compiled items are what is being rebuilt,
+    // so damage among them does not stand in the way.
+    const HeaderReadResult read = ReadHeaderValues(location.headerFile, header, defaults);
+    if (!read.Ok()) {
+        ShowHeaderReadProblem(ui, read);
+        return false;
+    }
+    return true;
+}
+
+int RunRecalc(const std::vector<std::string>& args, CliUserInterface& ui)
+{
+    if (args.size() != 1) {
+        return UsageError("usage: sorvanta-cli recalc PIECE");
+    }
+    const auto location = LocatePiece(args[0]);
+    if (!location) {
+        return ExitUsage;
+    }
+    PieceDefaults defaults;
+    ReadStartUpDefaults(defaults);
+    Piece piece;
+    if (!ReadPieceValues(*location, defaults, piece.header, ui) || !AllocatePiece(piece, ui)) {
+        return ExitFailure;
+    }
+    const PiecePaths paths = PiecePaths::InPieceDirectory(location->pieceDirectory, location->title);
+    const std::string everyTrack(static_cast<std::size_t>(piece.header.trackCount), '1');
+    if (!RecalculateTracks(piece, paths, everyTrack, ui, false).Ok()) {
+        return ExitFailure;  // the message has been shown; nothing is written
+    }
+    const FileWriteResult written = WriteHeaderFile(paths.HeaderFile(), piece, location->fileDirectory.string());
+    if (!written.Ok()) {
+        ShowWriteFailure(ui, written, ProgramTitle);
+        return ExitFailure;
+    }
+    for (int t = 1; t <= piece.TrackCount(); ++t) {
+        std::cout << "Track " << t << ": " << piece.itemCount[t] << " items\n";
+    }
+    return ExitOk;
+}
+
+}  // namespace
+
+CliCommand RecalcCommand()
+{
+    return {"recalc", "PIECE",
+            "Recompiles every track from its track file and writes the header file, as Recalc and Save do.",
+            RunRecalc};
+}
+
+}  // namespace sorvanta::cli
