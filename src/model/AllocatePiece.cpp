@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/UserInterface.h"
+#include "model/Messages.h"
 #include "model/Piece.h"
 
 namespace sorvanta {
@@ -23,8 +24,7 @@ bool AllocatePiece(Piece& piece, UserInterface& ui)
         piece.itemCount = std::move(counts);
         piece.currentItem = std::move(positions);
     } catch (const std::bad_alloc&) {
-        ui.ShowMessage("Reduce the number of items and/or tracks under Miscellaneous",
-                       "Out of Memory Error", MessageIcon::Exclamation);
+        ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle, MessageIcon::Exclamation);
         return false;
     }
     for (int t = 1; t <= tracks; ++t) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/UserInterface.h"
+#include "model/Messages.h"
 #include "model/Piece.h"
 
 namespace sorvanta {
@@ -34,8 +35,7 @@ bool EnlargePiece(Piece& piece, int trackCount, int capacity, UserInterface& ui)
         piece.itemCount = std::move(counts);
         piece.currentItem = std::move(positions);
     } catch (const std::bad_alloc&) {
-        ui.ShowMessage("Reduce the number of items and/or tracks under Miscellaneous",
-                       "Out of Memory Error", MessageIcon::Exclamation);
+        ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle, MessageIcon::Exclamation);
         return false;
     }
     return true;

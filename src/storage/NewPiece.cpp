@@ -9,6 +9,7 @@
 #include "app/ShowError.h"
 #include "app/UserInterface.h"
 #include "model/AllocatePiece.h"
+#include "storage/PiecePaths.h"
 #include "storage/RecentFiles.h"
 #include "storage/SaveChanges.h"
 
@@ -48,10 +49,15 @@ Created CreatePieceDirectory(const std::filesystem::path& directory, UserInterfa
 
 std::optional<std::string> CheckNewTitle(const std::string& title)
 {
+    constexpr const char* plainName =
+        "A title is a plain name: it cannot hold \"/\", \"\\\", \".\" or a control character.";
+    if (!IsSafePieceTitle(title)) {
+        return plainName;
+    }
     for (const char c : title) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || c == '.' || byte < 0x20 || byte == 0x7F) {
-            return "A title is a plain name: it cannot hold \"/\", \"\\\", \".\" or a control character.";
+            return plainName;
         }
     }
     return std::nullopt;
@@ -63,7 +69,7 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
         return;
     }
     std::string title;
-    std::filesystem::path pieceDirectory;
+    std::optional<PiecePaths> paths;
     for (;;) {
         const auto answer = ui.InputBox(NewTitlePrompt, "Directory is " + session.fileDirectory, "");
         if (!answer || answer->empty()) {
@@ -74,17 +80,17 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
             ui.ShowMessage(*problem, "New Title", MessageIcon::Exclamation);
             continue;
         }
-        pieceDirectory = std::filesystem::path(session.fileDirectory) / (title + ".PCR");
-        if (CreatePieceDirectory(pieceDirectory, ui) == Created::Yes) {
+        paths.emplace(session.fileDirectory, title);
+        if (CreatePieceDirectory(paths->PieceDirectory(), ui) == Created::Yes) {
             break;
         }
     }
 
     session.title = title;
-    session.pieceDirectory = pieceDirectory.string();
+    session.pieceDirectory = paths->PieceDirectory().string();
     view.SetTitleLabel(title);
     session.skipDialog = false;
-    session.headerPath = (pieceDirectory / (title + ".PCR")).string();
+    session.headerPath = paths->HeaderFile().string();
     AddRecentFile(session, view, session.headerPath);
     view.EnterEntryMode();
 
