@@ -1,9 +1,6 @@
 #include "app/FindHelpFile.h"
 
-#include <cstdlib>
 #include <system_error>
-
-#include "app/ProgramDirectory.h"
 
 namespace sorvanta {
 namespace {
@@ -40,12 +37,6 @@ std::optional<std::filesystem::path> FindHelpFileIn(const std::filesystem::path&
         pathVariable.remove_prefix(colon + 1);
     }
     return std::nullopt;
-}
-
-std::optional<std::filesystem::path> FindHelpFile()
-{
-    const char* path = std::getenv("PATH");
-    return FindHelpFileIn(ProgramDirectory(), path != nullptr ? path : "");
 }
 
 }  // namespace sorvanta
