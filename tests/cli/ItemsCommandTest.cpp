@@ -46,6 +46,10 @@ TEST_F(ItemsCommand, PrintsTheCompiledItemsOfOneTrack)
 TEST_F(ItemsCommand, RefusesWhatItCannotShow)
 {
     fs::create_directory(scratch.Path() / "EMPTY.PCR");
+    // Two items on track 2 of a piece whose tracks hold one.
+    fs::create_directory(scratch.Path() / "FULL.PCR");
+    testing::WriteBytes(scratch.Path() / "FULL.PCR" / "FULL.PCR",
+                        "\"60\",480,\"/m\",\"\",\"N\",0,0,3,2,0\r\n0206000000480064000102060000004800640001\r\n");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -60,6 +64,8 @@ TEST_F(ItemsCommand, RefusesWhatItCannotShow)
          "sorvanta-cli: there is no piece directory " + (scratch.Path() / "NONE.PCR").string()},
         {"no header file", {"items", (scratch.Path() / "EMPTY.PCR" / "EMPTY.PCR").string(), "--track", "1"}, 1,
          "Sorvanta: Error 2 No such file or directory"},
+        {"track over capacity", {"items", (scratch.Path() / "FULL.PCR").string(), "--track", "2"}, 1,
+         "Space Limitation: MAXIMUM CAPACITY FOR TRACK 2 HAS BEEN REACHED."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
