@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/Session.h"
 #include "midi/ChooseTracks.h"
 #include "midi/TrackEnableMask.h"
@@ -17,7 +19,7 @@ protected:
     void SetUp() override { session.trackEnableMask = NewTrackEnableMask(); }
 
     // The user ticks these boxes and presses OK (or Cancel).
-    void Answer(std::initializer_list<int> boxes, bool cancel = false)
+    void Answer(std::vector<int> boxes, bool cancel = false)
     {
         view.trackSelectionScript = [this, boxes, cancel](TrackSelection& dialog) {
             shownCaption = dialog.Caption();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/Profile.h"
 #include "app/Session.h"
@@ -45,7 +46,7 @@ protected:
         session.fileOpenFlag = true;
     }
 
-    void TickAndOk(std::initializer_list<int> boxes)
+    void TickAndOk(std::vector<int> boxes)
     {
         view.trackSelectionScript = [boxes](TrackSelection& dialog) {
             for (int box : boxes) {
