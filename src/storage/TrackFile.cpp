@@ -10,6 +10,7 @@
 
 #include "app/ShowError.h"
 #include "app/UserInterface.h"
+#include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
 #include "storage/ReadWholeFile.h"
 
@@ -30,8 +31,6 @@ constexpr std::array<FieldLayout, 6> fieldLayout{{
     {&TrackRecord::dynamics, 20, 3},
     {&TrackRecord::bar, 23, 4},
 }};
-
-constexpr const char* damagedFileTitle = "Damaged File";
 
 bool IsTextByte(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
 
@@ -124,7 +123,7 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result)
     case TrackFileResult::Kind::Damaged:
         ui.ShowMessage("The track file " + result.file + " is damaged: " + result.reason +
                            ". It has been left as it is.",
-                       damagedFileTitle, MessageIcon::Exclamation);
+                       DamagedFileTitle, MessageIcon::Exclamation);
         return;
     }
 }
