@@ -2,11 +2,30 @@
 
 #include <new>
 
+#include <unistd.h>
+
 #include "app/UserInterface.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
 
 namespace sorvanta {
+
+namespace {
+
+// Linux overcommits memory: a table larger than the machine would be granted
+// and the program killed later when it is touched. Refuse it up front.
+bool FitsInPhysicalMemory(std::size_t cellCount)
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return true;  // unknown: let the allocation decide
+    }
+    const std::size_t physical = static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+    return cellCount <= physical / sizeof(CompiledItem);
+}
+
+}  // namespace
 
 bool AllocatePiece(Piece& piece, UserInterface& ui)
 {
@@ -16,7 +35,11 @@ bool AllocatePiece(Piece& piece, UserInterface& ui)
         // Every table is created before any of the piece is read, so a piece
         // too large for memory is refused before it is half loaded.
         const std::size_t stride = static_cast<std::size_t>(capacity) + 1;
-        std::vector<CompiledItem> cells((static_cast<std::size_t>(tracks) + 1) * stride);
+        const std::size_t cellCount = (static_cast<std::size_t>(tracks) + 1) * stride;
+        if (!FitsInPhysicalMemory(cellCount)) {
+            throw std::bad_alloc();
+        }
+        std::vector<CompiledItem> cells(cellCount);
         std::vector<int> counts(static_cast<std::size_t>(tracks) + 1, 0);
         std::vector<int> positions(static_cast<std::size_t>(tracks) + 1, 1);
         piece.cells = std::move(cells);
