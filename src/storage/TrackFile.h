@@ -40,8 +40,10 @@ TrackRecord ParseTrackRecord(std::string_view bytes);
 std::string FindTrackFileDamage(std::string_view bytes);
 
 // One open track file, read and written a record at a time at offset
-// (n - 1) * 27. Writes go straight to the file; Sync() pushes them to the
-// disk and is called once at the end of each command that wrote.
+// (n - 1) * 27. Writes go straight to the file, so every reader sees them at
+// once; Sync() pushes them to the disk and is called once at the end of each
+// command that wrote (Close does it too). Setting the piece's changedFlag
+// after a write is the caller's.
 // A damaged file is never opened, so it is never written.
 class TrackFile {
 public:
