@@ -1,9 +1,11 @@
 #include "model/RecalculateTracks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "app/Session.h"
+#include "app/ShowError.h"
 #include "app/UserInterface.h"
 #include "model/CompileItem.h"
 #include "model/Messages.h"
@@ -136,6 +138,11 @@ RecalculateResult RecalculateTracks(Piece& piece, const PiecePaths& paths,
 RecalculateResult RecalculateTracks(Session& session, UserInterface& ui)
 {
     session.changedFlag = true;
+    if (!IsSafePieceTitle(session.title)) {
+        // No piece is open under this title: there are no track files to read.
+        ShowError(ui, EINVAL);
+        return {RecalculateStatus::FileProblem, 0, 0, session.pieceDirectory, "no piece title"};
+    }
     const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
     RecalculateResult result = RecalculateTracks(session.piece, paths, session.trackSelection, ui,
                                                  session.currentMenu == "mnuFilRecalc");

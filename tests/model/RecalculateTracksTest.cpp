@@ -206,5 +206,16 @@ TEST_F(RecalculateTracksTest, TheSessionFormMarksThePieceChangedAndResetsTheStat
     }
 }
 
+TEST_F(RecalculateTracksTest, WithoutAPieceTitleNothingIsReadAndTheFailureIsShown)
+{
+    Session session;
+    session.piece = piece;
+    session.trackSelection = "11";
+    const RecalculateResult result = RecalculateTracks(session, ui);
+    EXPECT_EQ(result.status, RecalculateStatus::FileProblem);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.LastMessage().text.rfind("Error ", 0), 0u) << ui.LastMessage().text;
+}
+
 }  // namespace
 }  // namespace sorvanta
