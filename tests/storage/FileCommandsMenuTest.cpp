@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "model/AllocatePiece.h"
 #include "storage/FileCommands.h"
+#include "storage/FileMenuOpened.h"
 #include "support/FakeMainWindowView.h"
 #include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"
@@ -141,6 +142,21 @@ TEST_F(FileMenuTest, ExitWithoutChangesAsksNothing)
     EXPECT_TRUE(FileExit(session, ui, view));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(view.helpViewerClosed, 1);
+}
+
+TEST_F(FileMenuTest, OpeningTheFileMenuShowsTheItemCountsAgain)
+{
+    OpenPiece();
+    session.piece.itemCount[2] = 12;
+    ui.trackColumnHeading = "Durations";
+    ui.trackColumn[2] = "5760";
+    ui.status[1] = "Balance checked";
+    FileMenuOpened(session, ui);
+    EXPECT_EQ(ui.trackColumnHeading, "Items Entered");
+    EXPECT_EQ(ui.trackColumn[2], "12");
+    EXPECT_EQ(ui.trackColumn[3], "7");
+    EXPECT_EQ(ui.trackColumn[16], "0");
+    EXPECT_EQ(ui.status[1], "");
 }
 
 }  // namespace
