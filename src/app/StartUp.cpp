@@ -112,7 +112,7 @@ void LoadMainWindow(Session& session, UserInterface& ui, MainWindowView& view, P
     header.trackCount = session.defaults.trackCount;
     header.ppqn = session.defaults.ppqn;
 
-    header.reservedFlag = "N";
+    header.reservedFlag.assign(1, 'N');
     session.trackEnableMask = NewTrackEnableMask();
     session.trackSelection.assign(static_cast<std::size_t>(header.trackCount), '0');
     session.changedFlag = false;
