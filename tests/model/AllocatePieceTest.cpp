@@ -25,11 +25,6 @@ TEST(AllocatePiece, DefaultPieceHasEmptyTracksAndZeroRowAndColumn)
 
 TEST(AllocatePiece, RefusesAPieceTooLargeForMemoryWithTheOutOfMemoryMessage)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer's operator new ends the program on a failed allocation
-    // instead of throwing std::bad_alloc, so the refusal cannot be seen here.
-    GTEST_SKIP() << "a failed allocation aborts under AddressSanitizer";
-#endif
     testing::FakeUserInterface ui;
     Piece piece;
     piece.header.itemsPerTrack = 2000;
