@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace sorvanta {
+
+// The controls of the entry area in tab order: the nine text fields, then
+// the two buttons. None stands for the focus being outside the entry area.
+enum class EntryField {
+    Tempo,
+    Track,
+    Item,
+    Bar,
+    Note,
+    Octave,
+    NoteValue,
+    Adjustment,
+    Dynamics,
+    Accept,
+    Exit,
+    None,
+};
+
+inline constexpr int entryTextFieldCount = 9;
+inline constexpr int entryControlCount = 11;
+
+constexpr int Index(EntryField field) { return static_cast<int>(field); }
+constexpr EntryField FieldAt(int index) { return static_cast<EntryField>(index); }
+constexpr bool IsTextField(EntryField field) { return Index(field) < entryTextFieldCount; }
+// The four fields a control item does not use.
+constexpr bool IsParameterField(EntryField field)
+{
+    return field == EntryField::Octave || field == EntryField::NoteValue ||
+           field == EntryField::Adjustment || field == EntryField::Dynamics;
+}
+
+// The control names the window gives the widgets.
+constexpr std::string_view ControlName(EntryField field)
+{
+    constexpr std::array<std::string_view, entryControlCount> names = {
+        "txtTempo", "txtTrack", "txtItem", "txtBar", "txtNote", "txtOcta",
+        "txtDur",   "txtAdj",   "txtDyn",  "btnAccept", "btnExitTDWfrm"};
+    return field == EntryField::None ? std::string_view{} : names[Index(field)];
+}
+
+inline std::optional<EntryField> FieldNamed(std::string_view name)
+{
+    for (int i = 0; i < entryControlCount; ++i) {
+        if (ControlName(FieldAt(i)) == name) {
+            return FieldAt(i);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,314 @@
+// What each field of the entry screen does when it gets or loses the focus.
+#include <string>
+
+#include "app/Session.h"
+#include "app/UserInterface.h"
+#include "entry/EntryMessages.h"
+#include "entry/EntryPresenter.h"
+#include "entry/EntryTrack.h"
+#include "entry/EntryView.h"
+#include "entry/NoteTokens.h"
+#include "entry/NumericText.h"
+
+namespace sorvanta {
+
+using namespace entrytext;
+
+namespace {
+
+bool IsValidTempo(const std::string& text)
+{
+    const auto value = NumericValue(text);
+    return value && *value >= 1 && *value <= 999;
+}
+
+}  // namespace
+
+std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
+{
+    if (field != EntryField::Tempo && IsTextField(field)) {
+        state_.movingBack = false;
+    }
+    const Piece& piece = session_.piece;
+    switch (field) {
+    case EntryField::Tempo:
+        SetHelp(HelpTempo);
+        break;
+    case EntryField::Track:
+        if (!IsValidTempo(state_.Text(EntryField::Tempo))) {
+            return EntryField::Tempo;
+        }
+        SetHelp(HelpTrackStart + std::to_string(piece.TrackCount()) + ")");
+        break;
+    case EntryField::Item: {
+        const auto track = WholeValue(state_.Text(EntryField::Track));
+        if (!track || *track < 1 || *track > piece.TrackCount()) {
+            return EntryField::Track;
+        }
+        SetHelp(HelpItem);
+        break;
+    }
+    case EntryField::Bar: {
+        const bool itemNumeric = NumericValue(state_.Text(EntryField::Item)).has_value();
+        const int position = CurrentItem();
+        if (!itemNumeric || position < 1 || position > ItemCount() + 1) {
+            return EntryField::Item;
+        }
+        if (state_.parametersHidden) {
+            ShowParameterFields();
+        }
+        SetHelp(HelpBar);
+        break;
+    }
+    case EntryField::Note:
+        ResetLabels();
+        if (state_.parametersHidden) {
+            ShowParameterFields();
+        }
+        SetHelp(HelpNote);
+        break;
+    case EntryField::Octave:
+        SetHelp(HelpOctave);
+        break;
+    case EntryField::NoteValue:
+        SetHelp(HelpNoteValue);
+        break;
+    case EntryField::Adjustment:
+        SetHelp(HelpAdjustment);
+        break;
+    case EntryField::Dynamics:
+        SetHelp(HelpDynamics);
+        break;
+    default:
+        return std::nullopt;
+    }
+    view_.SelectAllText(field);
+    return std::nullopt;
+}
+
+std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
+{
+    if (state_.suppressValidation) {
+        return std::nullopt;
+    }
+    if (field == EntryField::Tempo) {
+        return LeaveTempo();  // checked even while moving back
+    }
+    if (state_.movingBack) {
+        return std::nullopt;
+    }
+    switch (field) {
+    case EntryField::Track:
+        return LeaveTrack();
+    case EntryField::Item:
+        return LeaveItem();
+    case EntryField::Bar:
+        if (!NumericValue(state_.Text(EntryField::Bar))) {
+            return EntryField::Bar;
+        }
+        return std::nullopt;
+    case EntryField::Note:
+        return LeaveNote();
+    case EntryField::NoteValue:
+        SetHelp("");
+        SetText(EntryField::NoteValue, LowerCased(Trimmed(state_.Text(EntryField::NoteValue))));
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<EntryField> EntryPresenter::LeaveTempo()
+{
+    if (state_.parametersHidden) {
+        ShowParameterFields();
+    }
+    const std::string text = state_.Text(EntryField::Tempo);
+    const auto value = NumericValue(text);
+    if (!value) {
+        return EntryField::Tempo;
+    }
+    if (*value < 1 || *value > 999) {
+        ui_.Beep();
+        SetText(EntryField::Tempo, state_.lastGoodTempo);
+        return EntryField::Tempo;
+    }
+    state_.lastGoodTempo = text;
+    const auto pieceTempo = NumericValue(session_.piece.header.tempo);
+    if (!pieceTempo || *pieceTempo != *value) {
+        AskTempoChange(text);
+    }
+    SetText(EntryField::Track, "1");
+    return std::nullopt;
+}
+
+void EntryPresenter::AskTempoChange(const std::string& newTempo)
+{
+    Piece& piece = session_.piece;
+    const std::string oldTempo = piece.header.tempo;
+    const auto answer =
+        ui_.ShowMessage(TempoChangeStart + oldTempo + TempoChangeMiddle + newTempo + TempoChangeEnd,
+                        TempoChangeTitle, MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != MessageResult::Yes) {
+        SetText(EntryField::Tempo, oldTempo);
+        // The declined tempo must not come back as the one put back later.
+        state_.lastGoodTempo = oldTempo;
+        return;
+    }
+    piece.header.tempo = newTempo;
+    session_.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '1');
+    ui_.SetBusy(true);
+    RecalculateCurrentSelection();
+    ui_.SetBusy(false);
+}
+
+std::optional<EntryField> EntryPresenter::LeaveTrack()
+{
+    if (state_.parametersHidden) {
+        ShowParameterFields();
+    }
+    const int trackCount = session_.piece.TrackCount();
+    const auto isTrack = [trackCount](const std::string& text) {
+        const auto value = WholeValue(text);
+        return value && *value >= 1 && *value <= trackCount;
+    };
+    const std::string text = state_.Text(EntryField::Track);
+    if (!isTrack(text)) {
+        ui_.Beep();
+        if (isTrack(state_.lastGoodTrack)) {
+            SetText(EntryField::Track, state_.lastGoodTrack);
+        }
+        return EntryField::Track;
+    }
+    if (!SelectTrack(static_cast<int>(*WholeValue(text)))) {
+        return EntryField::Track;
+    }
+    return std::nullopt;
+}
+
+bool EntryPresenter::SelectTrack(int track)
+{
+    state_.lastGoodTrack = state_.Text(EntryField::Track);
+    session_.currentTrack = track;
+    if (!OpenCurrentTrack()) {
+        return false;
+    }
+    state_.tickRemainder = TickRemainder{};
+    ShowCurrentItem();
+    state_.lastGoodItem = state_.Text(EntryField::Item);
+    SetText(EntryField::Bar, "");
+    SetText(EntryField::Note, "");
+    SetText(EntryField::Octave, "");
+    SetText(EntryField::NoteValue, "");
+    SetText(EntryField::Adjustment, "0");
+    SetText(EntryField::Dynamics, "64");
+    state_.lastGoodBar.clear();
+    state_.lastGoodNote.clear();
+    state_.lastGoodNoteValue.clear();
+    state_.lastGoodDynamics.clear();
+    state_.lastGoodOctave = "0";
+    return true;
+}
+
+std::optional<EntryField> EntryPresenter::LeaveItem()
+{
+    if (state_.parametersHidden) {
+        ShowParameterFields();
+    }
+    const auto position = WholeValue(state_.Text(EntryField::Item));
+    if (!position || *position < 1 || *position > ItemCount() + 1) {
+        SetText(EntryField::Item, state_.lastGoodItem);
+        return EntryField::Item;
+    }
+    SelectItem(static_cast<int>(*position));
+    return std::nullopt;
+}
+
+void EntryPresenter::SelectItem(int position)
+{
+    CurrentItem() = position;
+    if (position == 1) {
+        SetText(EntryField::Bar, "1");
+        SetText(EntryField::Note, "");
+        SetText(EntryField::Octave, "");
+        SetText(EntryField::NoteValue, "");
+        SetText(EntryField::Adjustment, "0");
+        SetText(EntryField::Dynamics, "64");
+        state_.workValue = 64;
+    }
+    if (position <= ItemCount()) {
+        ShowRecord(track_->Read(position));
+    }
+    state_.lastGoodItem = state_.Text(EntryField::Item);
+}
+
+std::optional<EntryField> EntryPresenter::LeaveNote()
+{
+    std::string note = UpperCased(Trimmed(state_.Text(EntryField::Note)));
+    SetText(EntryField::Note, note);
+    const auto track = WholeValue(state_.Text(EntryField::Track)).value_or(0);
+    const auto allowed = [&note](const char* a, const char* b) {
+        return note == a || note == b || note == "R" || note == "END";
+    };
+    bool broken = false;
+    const auto rule = [&](bool ok, const char* message) {
+        if (!ok) {
+            ui_.ShowMessage(message, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
+            broken = true;
+        }
+    };
+    if (track == 1) rule(allowed(TokenTempo, TokenMeter), OnlyTrack1);
+    if (track == 16) rule(allowed(TokenSustainOn, TokenSustainOff), OnlyTrack16);
+    if (track == 15) rule(allowed(TokenSoftOn, TokenSoftOff), OnlyTrack15);
+    if (track == 14) rule(allowed(TokenSostenutoOn, TokenSostenutoOff), OnlyTrack14);
+    if (broken) {
+        return EntryField::Note;
+    }
+    if (note.size() == 2 && note[1] == 'B') {
+        note[1] = 'b';
+        SetText(EntryField::Note, note);
+    }
+    const NoteKind kind = KindOfNote(note);
+    switch (kind) {
+    case NoteKind::Rest:
+        state_.parametersHidden = true;
+        SetShown(EntryField::Octave, false, true);
+        SetShown(EntryField::Dynamics, false, true);
+        return std::nullopt;
+    case NoteKind::End:
+    case NoteKind::Pedal:
+        HideParameterFields();
+        return EntryField::Accept;
+    case NoteKind::Tempo:
+    case NoteKind::Meter:
+        if (track != 1) {
+            ui_.ShowMessage(TempoMeterOnTrack1, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
+            return EntryField::Note;
+        }
+        state_.parametersHidden = true;
+        SetShown(EntryField::Octave, false, false);
+        SetShown(EntryField::NoteValue, false, false);
+        if (kind == NoteKind::Meter) {
+            view_.SetLabelCaption(EntryField::Adjustment, LabelTopNumber);
+            view_.SetLabelCaption(EntryField::Dynamics, LabelBottomNumber);
+        } else {
+            SetShown(EntryField::Adjustment, false, false);
+            SetText(EntryField::NoteValue, "q");
+            view_.SetLabelCaption(EntryField::NoteValue, LabelBeatValue);
+            view_.SetLabelCaption(EntryField::Dynamics, LabelBeatsPerMinute);
+        }
+        return std::nullopt;
+    case NoteKind::Locate:
+        state_.parametersHidden = true;
+        SetShown(EntryField::Octave, false, false);
+        SetShown(EntryField::NoteValue, false, false);
+        SetShown(EntryField::Adjustment, false, false);
+        view_.SetLabelCaption(EntryField::Dynamics, LabelLocation);
+        return std::nullopt;
+    case NoteKind::Pitched:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace sorvanta

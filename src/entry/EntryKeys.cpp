@@ -1,0 +1,305 @@
+// The keys of the entry screen: those of the whole window first, then those
+// of the item, bar and note fields.
+#include <string>
+
+#include "app/Session.h"
+#include "app/UserInterface.h"
+#include "entry/EntryMessages.h"
+#include "entry/EntryPresenter.h"
+#include "entry/EntryTrack.h"
+#include "entry/EntryView.h"
+#include "entry/FindBar.h"
+#include "entry/NoteOptionsDialog.h"
+#include "entry/NoteTokens.h"
+#include "entry/NumericText.h"
+#include "entry/ReviseBarNumbers.h"
+#include "entry/ReviseBarNumbersDialog.h"
+#include "entry/TrackEdits.h"
+
+namespace sorvanta {
+
+using namespace entrytext;
+
+char EntryPresenter::KeyTyped(EntryField field, char typed)
+{
+    if (field == EntryField::Note) {
+        ++state_.noteKeystrokes;
+        if (typed == '\b') {
+            return typed;
+        }
+        const char upper = UpperCased(std::string(1, typed))[0];
+        // The second key of a note name: "eb" means E flat, not "EB".
+        return state_.noteKeystrokes == 2 && upper == 'B' ? 'b' : upper;
+    }
+    if (field == EntryField::NoteValue && typed != '\b') {
+        return LowerCased(std::string(1, typed))[0];
+    }
+    return typed;
+}
+
+bool EntryPresenter::KeyPressed(EntryKey key)
+{
+    if (!state_.entryMode) {
+        return false;
+    }
+    switch (key) {
+    case EntryKey::Enter:
+    case EntryKey::Tab:
+        MoveFocus(Neighbour(state_.focus, true), true);
+        return true;
+    case EntryKey::Up:
+    case EntryKey::ShiftTab:
+        state_.movingBack = true;
+        MoveFocus(Neighbour(state_.focus, false), false);
+        return true;
+    case EntryKey::F12:
+    case EntryKey::AltI:
+        AcceptItem();
+        return true;
+    case EntryKey::Escape:
+    case EntryKey::AltX:
+        LeaveEntryMode();
+        return true;
+    default:
+        break;
+    }
+    switch (state_.focus) {
+    case EntryField::Item:
+        return ItemFieldKey(key);
+    case EntryField::Bar:
+        return BarFieldKey(key);
+    case EntryField::Note:
+        return NoteFieldKey(key);
+    default:
+        return false;
+    }
+}
+
+bool EntryPresenter::ItemFieldKey(EntryKey key)
+{
+    switch (key) {
+    case EntryKey::F9:
+        FindBarCommand();
+        return true;
+    case EntryKey::F4:
+        FindNextToken(TokenTempo);
+        return true;
+    case EntryKey::F5:
+        FindNextToken(TokenLocate);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EntryPresenter::BarFieldKey(EntryKey key)
+{
+    session_.dialogStatus.clear();
+    switch (key) {
+    case EntryKey::Home:
+        IncrementBar();
+        return true;
+    case EntryKey::F11:
+        InsertItemsCommand();
+        SetText(EntryField::Item, std::to_string(CurrentItem()));
+        return true;
+    case EntryKey::F10:
+        DeleteItemsCommand();
+        SetText(EntryField::Item, std::to_string(CurrentItem()));
+        return true;
+    case EntryKey::F8:
+        // Copy by Item arrives with the copying commands; until then the key is inert.
+        return true;
+    case EntryKey::F6:
+        ReviseBarNumbers();
+        SetText(EntryField::Item, std::to_string(CurrentItem()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EntryPresenter::NoteFieldKey(EntryKey key)
+{
+    session_.dialogStatus.clear();
+    switch (key) {
+    case EntryKey::F2:
+        SetText(EntryField::Note, TokenSustainOn);
+        return true;
+    case EntryKey::F3:
+        SetText(EntryField::Note, TokenSoftOn);
+        return true;
+    case EntryKey::F4:
+        SetText(EntryField::Note, TokenSostenutoOn);
+        return true;
+    case EntryKey::F5:
+        SetText(EntryField::Note, TokenTempo);
+        return true;
+    case EntryKey::F6:
+        SetText(EntryField::Note, TokenMeter);
+        return true;
+    case EntryKey::F7:
+        ShowNoteOptions();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EntryPresenter::IncrementBar()
+{
+    const long bar = WholeValue(state_.Text(EntryField::Bar)).value_or(0) + 1;
+    SetText(EntryField::Bar, std::to_string(bar));
+    state_.workBar = static_cast<int>(bar);
+    MoveFocus(EntryField::Note);
+}
+
+void EntryPresenter::ShowNoteOptions()
+{
+    state_.movingBack = true;
+    NoteOptionsDialog dialog(session_.dialogStatus);
+    dialog.Load();
+    view_.ShowNoteOptions(dialog);
+    // The note field has the focus again once the dialog is gone.
+    GainFocus(EntryField::Note);
+    if (!session_.dialogStatus.empty()) {
+        SetText(EntryField::Note, session_.dialogStatus);
+        SetHelp(HelpAcceptToken);
+    }
+}
+
+void EntryPresenter::ReviseBarNumbers()
+{
+    state_.movingBack = true;
+    ReviseBarNumbersDialog dialog(session_.dialogStatus);
+    dialog.Load(ItemCount());
+    view_.ShowReviseBarNumbers(dialog);
+    if (session_.dialogStatus == "okay") {
+        if (const auto last = track_->Revise(dialog.Revision())) {
+            CurrentItem() = last->position;
+            ShowRecord(last->record);
+        }
+    }
+    GainFocus(EntryField::Bar);
+}
+
+void EntryPresenter::FindBarCommand()
+{
+    std::optional<long> bar;
+    while (!bar) {
+        const auto answer = ui_.InputBox(FindBarPrompt, FindBarTitle, "");
+        if (!answer || Trimmed(*answer).empty()) {
+            return;
+        }
+        const auto value = NumericValue(*answer);
+        if (value && *value >= 1 && *value <= 9999) {
+            bar = WholeValue(*answer);
+        }
+    }
+    state_.workBar = static_cast<int>(*bar);
+    const int track = session_.currentTrack;
+    if (const auto found = FindBar(session_.piece, track, CurrentItem(), state_.workBar)) {
+        CurrentItem() = *found;
+        SetText(EntryField::Item, std::to_string(*found));
+        return;
+    }
+    ui_.ShowMessage(BarNotFoundStart + (" " + std::to_string(state_.workBar)) + BarNotFoundMiddle +
+                        (" " + std::to_string(track)) + BarNotFoundEnd,
+                    FindBarTitle, MessageIcon::Exclamation);
+}
+
+void EntryPresenter::FindNextToken(const std::string& token)
+{
+    const int count = ItemCount();
+    if (count == 0) {
+        return;
+    }
+    int& position = CurrentItem();
+    const int start = position;
+    bool wrapped = false;
+    for (;;) {
+        const TrackRecord record = track_->Read(position);
+        ShowRecord(record);
+        // Past the counted items is the end of the track, marker or not.
+        const bool atEnd = position > count || record.noteName == TokenEnd;
+        if ((position != start || wrapped) && record.noteName == token && !atEnd) {
+            SetText(EntryField::Item, std::to_string(position));
+            return;
+        }
+        if (atEnd) {
+            if (start == 1 || wrapped) {
+                break;
+            }
+            position = 1;
+            wrapped = true;
+            continue;
+        }
+        ++position;
+        if (wrapped && position == start) {
+            break;
+        }
+    }
+    ui_.ShowMessage(TokenNotFoundStart + token + TokenNotFoundEnd,
+                    TokenTitleStart + token + TokenTitleEnd, MessageIcon::None, MessageButtons::Ok);
+    position = start;
+    ShowRecord(track_->Read(start));
+    SetText(EntryField::Item, std::to_string(start));
+}
+
+void EntryPresenter::InsertItemsCommand()
+{
+    const int count = ItemCount();
+    const int position = CurrentItem();
+    if (count == 0 || position > count) {
+        return;
+    }
+    const int capacity = session_.piece.header.itemsPerTrack;
+    std::optional<long> n;
+    while (!n) {
+        const auto answer = ui_.InputBox(InsertPrompt, InsertTitle, "");
+        if (!answer || Trimmed(*answer).empty()) {
+            return;
+        }
+        const auto value = NumericValue(*answer);
+        if (value && *value == static_cast<long>(*value) && *value > 0 &&
+            count + *value <= capacity - 1) {
+            n = static_cast<long>(*value);
+        }
+    }
+    state_.insertRemaining = static_cast<int>(*n);
+    if (!track_->InsertBlank(static_cast<int>(*n))) {
+        state_.insertRemaining = 0;
+        return;
+    }
+    ShowItemCounts();
+    SetText(EntryField::Bar, "");
+    SetText(EntryField::Note, "");
+    state_.insertPosition = position;
+}
+
+void EntryPresenter::DeleteItemsCommand()
+{
+    const int count = ItemCount();
+    const int position = CurrentItem();
+    if (count == 0 || position >= count) {
+        return;
+    }
+    std::optional<long> n;
+    while (!n) {
+        const auto answer = ui_.InputBox(DeletePrompt, DeleteTitle, "");
+        if (!answer || Trimmed(*answer).empty()) {
+            return;
+        }
+        const auto value = NumericValue(*answer);
+        if (value && *value == static_cast<long>(*value) && *value > 0 && *value <= count - position) {
+            n = static_cast<long>(*value);
+        }
+    }
+    state_.insertRemaining = 0;
+    if (track_->Delete(static_cast<int>(*n))) {
+        ShowItemCounts();
+        ShowRecord(track_->Read(position));
+    }
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,89 @@
+#pragma once
+
+// Texts of the entry screen, each written once here.
+namespace sorvanta::entrytext {
+
+// Status line
+inline constexpr const char* EntryInstructions =
+    "Accept=F12 or Alt + i; Exit=Esc or Alt + x ;Next input=Enter or Tab;"
+    "Previous input=up arrow or Shift+Tab";
+inline constexpr const char* MenuInstructions = "Select a Menu Item";
+
+// Help line per field
+inline constexpr const char* HelpTempo = "Enter number of quarter notes per time period";
+inline constexpr const char* HelpTrackStart = "Enter track number (1-";
+inline constexpr const char* HelpItem = "Press F9 to go to a Bar; F4 to go to next Tempo change";
+inline constexpr const char* HelpBar =
+    "Press F11 to insert item(s); F10 to delete Item(s); F6=revise bar nos.; F8=copy items";
+inline constexpr const char* HelpNote =
+    "Enter note names C Eb F# etc.; F2=Sust. Ped., F3=Soft Ped., F4=Sost. Ped., F5=TEMPO, F6=METER";
+inline constexpr const char* HelpOctave = "Enter octave (0-8)";
+inline constexpr const char* HelpNoteValue =
+    "w=whole note h=half note q, e, s, t for others, z=sixty fourth; q.=dotted quarter, "
+    "q3=quarter triplet etc.\"";
+inline constexpr const char* HelpAdjustment = "Adjustment values from -999 (faster) to 9999 (slower)";
+inline constexpr const char* HelpDynamics = "Dynamics range from 1-127";
+inline constexpr const char* HelpAcceptToken = "Press <ENTER> to accept";
+
+// Labels
+inline constexpr const char* LabelTempo = "Tempo";
+inline constexpr const char* LabelTrack = "Track";
+inline constexpr const char* LabelItem = "Item #";
+inline constexpr const char* LabelBar = "Measure";
+inline constexpr const char* LabelNote = "Note Name (or Rest)";
+inline constexpr const char* LabelOctave = "Octave";
+inline constexpr const char* LabelNoteValue = "Note Value";
+inline constexpr const char* LabelAdjustment = "Spare";
+inline constexpr const char* LabelDynamics = "Dynamics";
+inline constexpr const char* LabelTopNumber = "Top Number";
+inline constexpr const char* LabelBottomNumber = "Bottom Number";
+inline constexpr const char* LabelBeatValue = "Beat Value";
+inline constexpr const char* LabelBeatsPerMinute = "Beats per Minute";
+inline constexpr const char* LabelLocation = "Location";
+inline constexpr const char* HintBar = "Press Home to increment";
+inline constexpr const char* HintNote = "Press F7 for various Options";
+inline constexpr const char* HintEscape = "(Press Esc to Terminate)";
+inline constexpr const char* AcceptCaption = "Accept &Item";
+inline constexpr const char* ExitCaption = "E&xit to Menu";
+inline constexpr const char* ItemsEntered = "Items Entered";
+
+// Track rules of the note field; the title is the program's.
+inline constexpr const char* OnlyTrack1 = "Only Tempo and Meter changes allowed on Track 1";
+inline constexpr const char* OnlyTrack16 = "Only Sustaining Pedal (SUSON SUSOF) allowed on Track 16";
+inline constexpr const char* OnlyTrack15 = "Only Soft Pedal (SOFON SOFOF)allowed on Track 15";
+inline constexpr const char* OnlyTrack14 = "Only Sostenuto Pedal (SOSON SOSOF)allowed on Track 14";
+inline constexpr const char* TempoMeterOnTrack1 = "Tempo and Meter must go on Track 1";
+
+// Accept's pedal-track checks
+inline constexpr const char* SustainOnTrack16 = "Sustaining pedal must go on Track 16";
+inline constexpr const char* SustainTitle = "Sustaining Pedal";
+inline constexpr const char* SoftOnTrack15 = "Soft pedal must go on Track 15";
+inline constexpr const char* SoftTitle = "Soft Pedal";
+inline constexpr const char* SostenutoOnTrack14 = "Sostenuto pedal must go on Track 14";
+inline constexpr const char* SostenutoTitle = "Sostenuto Pedal";
+
+// Tempo change
+inline constexpr const char* TempoChangeStart = "Are you sure you want to change Tempo from ";
+inline constexpr const char* TempoChangeMiddle = " to ";
+inline constexpr const char* TempoChangeEnd = " ?";
+inline constexpr const char* TempoChangeTitle = "Tempo Change ?";
+
+// Insert, delete, find
+inline constexpr const char* InsertPrompt = "How may items ?";
+inline constexpr const char* InsertTitle = "Insert Items";
+inline constexpr const char* DeletePrompt = "How many items ?";
+inline constexpr const char* DeleteTitle = "Delete Items";
+inline constexpr const char* GrowStart = "The maximum of ";
+inline constexpr const char* GrowMiddle = " items has been reached for track ";
+inline constexpr const char* GrowEnd = ".\nEnter a larger number or press Return to cancel.";
+inline constexpr const char* FindBarPrompt = "Enter bar number to find";
+inline constexpr const char* FindBarTitle = "Find Bar";
+inline constexpr const char* BarNotFoundStart = "Bar number ";
+inline constexpr const char* BarNotFoundMiddle = " on Track ";
+inline constexpr const char* BarNotFoundEnd = " not found";
+inline constexpr const char* TokenNotFoundStart = "No '";
+inline constexpr const char* TokenNotFoundEnd = "' was found on this track";
+inline constexpr const char* TokenTitleStart = "Find next '";
+inline constexpr const char* TokenTitleEnd = "'";
+
+}  // namespace sorvanta::entrytext

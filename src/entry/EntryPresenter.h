@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "entry/EntryField.h"
+#include "entry/EntryKey.h"
+#include "entry/EntryState.h"
+#include "model/TrackRecord.h"
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+class EntryView;
+class EntryTrack;
+
+// The entry area of the main window: the nine fields, their focus protocol,
+// the keys of the entry screen and the commands behind them. Free of any
+// toolkit; the window forwards focus changes, typed characters and keys.
+class EntryPresenter {
+public:
+    EntryPresenter(Session& session, UserInterface& ui, EntryView& view);
+    ~EntryPresenter();
+    EntryPresenter(const EntryPresenter&) = delete;
+    EntryPresenter& operator=(const EntryPresenter&) = delete;
+
+    // Add/Edit/Scan Notes. Does nothing and answers false when no piece is open.
+    bool AddEditScanNotes();
+    // Exit to Menu, Esc, Alt+X; also the state the window starts in.
+    void LeaveEntryMode();
+    // The File, Edit or Miscellaneous menu was opened.
+    void MenuOpened();
+    void ShowItemCounts();
+
+    // The user changed a field's text (the view has it already).
+    void FieldEdited(EntryField field, const std::string& text);
+    // A character is about to be typed into a field: answers the character
+    // to insert. Backspace ('\b') counts as a key of the note field.
+    char KeyTyped(EntryField field, char typed);
+    // A key the entry screen may act on; answers whether it was used.
+    bool KeyPressed(EntryKey key);
+    // The focus went to another control by the mouse.
+    void FocusMoved(EntryField to);
+    // F12, Alt+I and the Accept Item button.
+    void AcceptItem();
+
+    const EntryState& State() const { return state_; }
+
+private:
+    // Focus protocol
+    void MoveFocus(EntryField to, bool forward = true);
+    bool CanTakeFocus(EntryField field) const;
+    EntryField Neighbour(EntryField from, bool forward) const;
+    std::optional<EntryField> GainFocus(EntryField field);
+    std::optional<EntryField> LoseFocus(EntryField field);
+    std::optional<EntryField> LeaveTempo();
+    std::optional<EntryField> LeaveTrack();
+    std::optional<EntryField> LeaveItem();
+    std::optional<EntryField> LeaveNote();
+    void AskTempoChange(const std::string& newTempo);
+    void SelectTrack(int track);
+    void SelectItem(int position);
+
+    // Keys of single fields
+    bool ItemFieldKey(EntryKey key);
+    bool BarFieldKey(EntryKey key);
+    bool NoteFieldKey(EntryKey key);
+    void IncrementBar();
+    void ShowNoteOptions();
+    void ReviseBarNumbers();
+    void FindBarCommand();
+    void FindNextToken(const std::string& token);
+    void InsertItemsCommand();
+    void DeleteItemsCommand();
+
+    // Accept's steps that end it
+    bool AcceptEnd();
+    void PresetNextItem(const std::string& note);
+
+    // Display
+    void EnterEntryMode();
+    void SetText(EntryField field, const std::string& text);
+    void SetShown(EntryField field, bool fieldShown, bool labelShown);
+    void HideParameterFields();
+    void ShowParameterFields();
+    void ResetLabels();
+    void SetHelp(const std::string& text);
+    void ShowTrackCount(int track);
+    void ShowCurrentItem();
+    void ShowRecord(const TrackRecord& record);
+    TrackRecord FieldsAsRecord() const;
+    void PresetBlankFields();
+
+    // The current track's file
+    bool OpenCurrentTrack();
+    int& CurrentItem();
+    int ItemCount() const;
+
+    Session& session_;
+    UserInterface& ui_;
+    EntryView& view_;
+    EntryState state_;
+    std::unique_ptr<EntryTrack> track_;
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,318 @@
+#include "ui/EntryArea.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "entry/EntryMessages.h"
+#include "entry/EntryPresenter.h"
+#include "ui/EntryNoteOptionsView.h"
+#include "ui/EntryReviseBarNumbersView.h"
+
+namespace sorvanta {
+
+using namespace entrytext;
+
+namespace {
+
+struct FieldLayout {
+    const char* labelName;
+    const char* caption;
+    int maxLength;
+};
+
+// Widths follow the record fields; tempo and track are small numbers.
+constexpr std::array<FieldLayout, entryTextFieldCount> fieldLayouts = {{
+    {"lblTempo", LabelTempo, 3},
+    {"lblTrack", LabelTrack, 2},
+    {"lblItem", LabelItem, 5},
+    {"lblBar", LabelBar, 4},
+    {"lblNote", LabelNote, 5},
+    {"lblOctave", LabelOctave, 1},
+    {"lblNoteValue", LabelNoteValue, 10},
+    {"lblAdjustment", LabelAdjustment, 4},
+    {"lblDynamics", LabelDynamics, 3},
+}};
+
+constexpr std::array<const char*, 4> entryMenus = {"mnuFil", "mnuEdt", "mnuPly", "mnuMisc"};
+
+std::optional<EntryKey> KeyOf(const QKeyEvent& event)
+{
+    const auto modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers == Qt::AltModifier) {
+        if (event.key() == Qt::Key_I) return EntryKey::AltI;
+        if (event.key() == Qt::Key_X) return EntryKey::AltX;
+        return std::nullopt;
+    }
+    if (event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
+        return EntryKey::ShiftTab;
+    }
+    if (modifiers != Qt::NoModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return EntryKey::Enter;
+    case Qt::Key_Tab: return EntryKey::Tab;
+    case Qt::Key_Up: return EntryKey::Up;
+    case Qt::Key_Escape: return EntryKey::Escape;
+    case Qt::Key_Home: return EntryKey::Home;
+    case Qt::Key_F2: return EntryKey::F2;
+    case Qt::Key_F3: return EntryKey::F3;
+    case Qt::Key_F4: return EntryKey::F4;
+    case Qt::Key_F5: return EntryKey::F5;
+    case Qt::Key_F6: return EntryKey::F6;
+    case Qt::Key_F7: return EntryKey::F7;
+    case Qt::Key_F8: return EntryKey::F8;
+    case Qt::Key_F9: return EntryKey::F9;
+    case Qt::Key_F10: return EntryKey::F10;
+    case Qt::Key_F11: return EntryKey::F11;
+    case Qt::Key_F12: return EntryKey::F12;
+    default: return std::nullopt;
+    }
+}
+
+// Text in the piece's files is Latin-1; anything else is typed as "?".
+char Latin1Of(QChar c)
+{
+    return c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?';
+}
+
+}  // namespace
+
+EntryArea::EntryArea(Session& session, UserInterface& ui, QWidget* parent)
+    : QWidget(parent), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
+{
+    setObjectName("fraEntry");
+    BuildControls();
+    connect(qApp, &QApplication::focusChanged, this, &EntryArea::OnFocusChanged);
+    Quietly([this] { presenter_->LeaveEntryMode(); });
+}
+
+EntryArea::~EntryArea()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &EntryArea::OnFocusChanged);
+}
+
+void EntryArea::BuildControls()
+{
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < entryTextFieldCount; ++i) {
+        const EntryField field = FieldAt(i);
+        auto* label = new QLabel(fieldLayouts[i].caption, this);
+        label->setObjectName(fieldLayouts[i].labelName);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(ControlName(field).data(), ControlName(field).size()));
+        edit->setMaxLength(fieldLayouts[i].maxLength);
+        label->setBuddy(edit);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (quiet_ == 0) {
+                presenter_->FieldEdited(field, text.toLatin1().toStdString());
+            }
+        });
+        grid->addWidget(label, 0, i);
+        grid->addWidget(edit, 1, i);
+        labels_[i] = label;
+        fields_[i] = edit;
+    }
+    auto* barHint = new QLabel(HintBar, this);
+    barHint->setObjectName("lblBarHint");
+    grid->addWidget(barHint, 2, Index(EntryField::Bar));
+    auto* noteHint = new QLabel(HintNote, this);
+    noteHint->setObjectName("lblNoteHint");
+    grid->addWidget(noteHint, 2, Index(EntryField::Note), 1, 2);
+    auto* escapeHint = new QLabel(HintEscape, this);
+    escapeHint->setObjectName("lblEscHint");
+
+    acceptButton_ = new QPushButton(AcceptCaption, this);
+    acceptButton_->setObjectName("btnAccept");
+    exitButton_ = new QPushButton(ExitCaption, this);
+    exitButton_->setObjectName("btnExitTDWfrm");
+    for (QPushButton* button : {acceptButton_, exitButton_}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    connect(acceptButton_, &QPushButton::clicked, this, [this] { Quietly([this] { presenter_->AcceptItem(); }); });
+    connect(exitButton_, &QPushButton::clicked, this, [this] { Quietly([this] { presenter_->LeaveEntryMode(); }); });
+    grid->addWidget(acceptButton_, 3, 0, 1, 2);
+    grid->addWidget(exitButton_, 3, 2, 1, 2);
+    grid->addWidget(escapeHint, 3, 4, 1, 3);
+
+    QWidget* previous = nullptr;
+    for (int i = 0; i < entryControlCount; ++i) {
+        QWidget* current = Control(FieldAt(i));
+        if (previous) {
+            setTabOrder(previous, current);
+        }
+        previous = current;
+    }
+}
+
+QLineEdit* EntryArea::Field(EntryField field) const
+{
+    return IsTextField(field) ? fields_[Index(field)] : nullptr;
+}
+
+QWidget* EntryArea::Control(EntryField field) const
+{
+    if (IsTextField(field)) return fields_[Index(field)];
+    if (field == EntryField::Accept) return acceptButton_;
+    if (field == EntryField::Exit) return exitButton_;
+    return nullptr;
+}
+
+EntryField EntryArea::FieldOf(const QObject* object) const
+{
+    for (int i = 0; i < entryControlCount; ++i) {
+        if (Control(FieldAt(i)) == object) {
+            return FieldAt(i);
+        }
+    }
+    return EntryField::None;
+}
+
+template <typename F>
+void EntryArea::Quietly(F&& call)
+{
+    ++quiet_;
+    call();
+    --quiet_;
+}
+
+bool EntryArea::eventFilter(QObject* watched, QEvent* event)
+{
+    const EntryField field = FieldOf(watched);
+    if (field == EntryField::None) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Alt+I and Alt+X belong to the entry screen, not to the buttons'
+        // mnemonics, so that they act without moving the focus.
+        const auto key = KeyOf(*static_cast<QKeyEvent*>(event));
+        if (key == EntryKey::AltI || key == EntryKey::AltX) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (const auto key = KeyOf(*keyEvent)) {
+        bool used = false;
+        Quietly([&] { used = presenter_->KeyPressed(*key); });
+        return used;
+    }
+    QLineEdit* edit = Field(field);
+    if (!edit) {
+        return false;
+    }
+    if (keyEvent->key() == Qt::Key_Backspace) {
+        presenter_->KeyTyped(field, '\b');
+        return false;
+    }
+    const QString text = keyEvent->text();
+    if (text.size() != 1 || !text[0].isPrint()) {
+        return false;
+    }
+    const char typed = presenter_->KeyTyped(field, Latin1Of(text[0]));
+    edit->insert(QString(QChar(static_cast<unsigned char>(typed))));
+    return true;
+}
+
+void EntryArea::OnFocusChanged(QWidget*, QWidget* now)
+{
+    if (quiet_ != 0 || now == nullptr) {
+        return;
+    }
+    const EntryField field = FieldOf(now);
+    if (field == EntryField::None) {
+        return;
+    }
+    Quietly([&] { presenter_->FocusMoved(field); });
+}
+
+void EntryArea::ShowText(EntryField field, const std::string& text)
+{
+    if (QLineEdit* edit = Field(field)) {
+        edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+void EntryArea::SelectAllText(EntryField field)
+{
+    if (QLineEdit* edit = Field(field)) {
+        edit->selectAll();
+    }
+}
+
+void EntryArea::SetFieldVisible(EntryField field, bool visible)
+{
+    if (QWidget* control = Control(field)) {
+        control->setVisible(visible);
+    }
+}
+
+void EntryArea::SetLabelVisible(EntryField field, bool visible)
+{
+    if (IsTextField(field)) {
+        labels_[Index(field)]->setVisible(visible);
+    }
+}
+
+void EntryArea::SetLabelCaption(EntryField field, const std::string& caption)
+{
+    if (IsTextField(field)) {
+        labels_[Index(field)]->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+}
+
+void EntryArea::SetEntryEnabled(bool enabled)
+{
+    for (QLineEdit* edit : fields_) {
+        edit->setEnabled(enabled);
+    }
+    acceptButton_->setVisible(enabled);
+    exitButton_->setVisible(enabled);
+}
+
+void EntryArea::SetMenusEnabled(bool enabled)
+{
+    QWidget* top = window();
+    for (const char* name : entryMenus) {
+        if (auto* menu = top->findChild<QMenu*>(name)) {
+            menu->menuAction()->setEnabled(enabled);
+        }
+    }
+}
+
+void EntryArea::SetFocus(EntryField field)
+{
+    if (QWidget* control = Control(field)) {
+        ++quiet_;
+        control->setFocus(Qt::OtherFocusReason);
+        --quiet_;
+    }
+}
+
+void EntryArea::ShowNoteOptions(NoteOptionsDialog& dialog)
+{
+    EntryNoteOptionsView view(dialog, this);
+    view.exec();
+}
+
+void EntryArea::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
+{
+    EntryReviseBarNumbersView view(dialog, this);
+    view.exec();
+}
+
+}  // namespace sorvanta

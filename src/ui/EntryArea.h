@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QWidget>
+
+#include "entry/EntryView.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+class EntryPresenter;
+
+// The entry area of the main window: the nine entry fields with their
+// labels and hints and the Accept and Exit buttons, bound to the entry
+// presenter. Keys and focus changes go to the presenter first.
+class EntryArea : public QWidget, public EntryView {
+    Q_OBJECT
+public:
+    EntryArea(Session& session, UserInterface& ui, QWidget* parent = nullptr);
+    ~EntryArea() override;
+
+    EntryPresenter& Presenter() { return *presenter_; }
+    QLineEdit* Field(EntryField field) const;
+
+    // EntryView
+    void ShowText(EntryField field, const std::string& text) override;
+    void SelectAllText(EntryField field) override;
+    void SetFieldVisible(EntryField field, bool visible) override;
+    void SetLabelVisible(EntryField field, bool visible) override;
+    void SetLabelCaption(EntryField field, const std::string& caption) override;
+    void SetEntryEnabled(bool enabled) override;
+    void SetMenusEnabled(bool enabled) override;
+    void SetFocus(EntryField field) override;
+    void ShowNoteOptions(NoteOptionsDialog& dialog) override;
+    void ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    QWidget* Control(EntryField field) const;
+    EntryField FieldOf(const QObject* object) const;
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    // Runs a presenter call with the widgets' own focus and text signals
+    // muted, so that what the presenter does is not reported back to it.
+    template <typename F>
+    void Quietly(F&& call);
+
+    std::unique_ptr<EntryPresenter> presenter_;
+    std::array<QLineEdit*, entryTextFieldCount> fields_{};
+    std::array<QLabel*, entryTextFieldCount> labels_{};
+    QPushButton* acceptButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    int quiet_ = 0;
+};
+
+}  // namespace sorvanta
