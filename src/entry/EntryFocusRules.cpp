@@ -3,6 +3,7 @@
 
 #include "app/Session.h"
 #include "app/UserInterface.h"
+#include "app/ProgramInfo.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
 #include "entry/EntryTrack.h"

@@ -212,3 +212,53 @@ void EntryPresenter::FocusMoved(EntryField to)
 }
 
 }  // namespace sorvanta
+
+namespace sorvanta {
+
+// ---- the current track and item ----
+
+bool EntryPresenter::OpenCurrentTrack()
+{
+    track_.reset();  // one handle per role: the old file is closed first
+    track_ = EntryTrack::Open(session_, ui_, session_.currentTrack);
+    return track_ != nullptr;
+}
+
+int& EntryPresenter::CurrentItem()
+{
+    return session_.piece.currentItem[session_.currentTrack];
+}
+
+int EntryPresenter::ItemCount() const
+{
+    return session_.piece.itemCount[session_.currentTrack];
+}
+
+void EntryPresenter::ShowCurrentItem()
+{
+    SetText(EntryField::Item, std::to_string(CurrentItem()));
+}
+
+void EntryPresenter::ShowRecord(const TrackRecord& record)
+{
+    SetText(EntryField::Note, record.noteName);
+    SetText(EntryField::Octave, record.octave);
+    SetText(EntryField::NoteValue, record.noteValue);
+    SetText(EntryField::Adjustment, record.adjustment);
+    SetText(EntryField::Dynamics, record.dynamics);
+    SetText(EntryField::Bar, record.bar);
+}
+
+TrackRecord EntryPresenter::FieldsAsRecord() const
+{
+    TrackRecord record;
+    record.noteName = state_.Text(EntryField::Note);
+    record.octave = state_.Text(EntryField::Octave);
+    record.noteValue = state_.Text(EntryField::NoteValue);
+    record.adjustment = state_.Text(EntryField::Adjustment);
+    record.dynamics = state_.Text(EntryField::Dynamics);
+    record.bar = state_.Text(EntryField::Bar);
+    return record;
+}
+
+}  // namespace sorvanta

@@ -7,6 +7,7 @@
 #include "entry/EntryField.h"
 #include "entry/EntryKey.h"
 #include "entry/EntryState.h"
+#include "entry/NoteTokens.h"
 #include "model/TrackRecord.h"
 
 namespace sorvanta {
@@ -60,7 +61,8 @@ private:
     std::optional<EntryField> LeaveItem();
     std::optional<EntryField> LeaveNote();
     void AskTempoChange(const std::string& newTempo);
-    void SelectTrack(int track);
+    bool SelectTrack(int track);
+    void RecalculateCurrentSelection();
     void SelectItem(int position);
 
     // Keys of single fields
@@ -76,8 +78,9 @@ private:
     void DeleteItemsCommand();
 
     // Accept's steps that end it
-    bool AcceptEnd();
-    void PresetNextItem(const std::string& note);
+    void AcceptEnd();
+    void PresetNextItem(NoteKind kind);
+    void Refuse(EntryField field);
 
     // Display
     void EnterEntryMode();
@@ -91,7 +94,6 @@ private:
     void ShowCurrentItem();
     void ShowRecord(const TrackRecord& record);
     TrackRecord FieldsAsRecord() const;
-    void PresetBlankFields();
 
     // The current track's file
     bool OpenCurrentTrack();

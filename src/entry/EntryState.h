@@ -4,6 +4,7 @@
 #include <string>
 
 #include "entry/EntryField.h"
+#include "model/TickRemainder.h"
 
 namespace sorvanta {
 
@@ -33,6 +34,8 @@ struct EntryState {
 
     int workBar = 0;
     int workValue = 0;
+    // Fraction of a tick carried from one accepted item to the next on the track.
+    TickRemainder tickRemainder;
 
     std::array<std::string, entryTextFieldCount> text{};
     std::array<bool, entryTextFieldCount> fieldVisible{true, true, true, true, true,

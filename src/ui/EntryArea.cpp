@@ -1,4 +1,4 @@
-#include "ui/EntryArea.h"
+#include "ui/EntryScreen.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,10 +12,12 @@
 
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
+#include "ui/Latin1.h"
+#include "ui/MainWindow.h"
 #include "ui/EntryNoteOptionsView.h"
 #include "ui/EntryReviseBarNumbersView.h"
 
-namespace sorvanta {
+namespace sorvanta::ui {
 
 using namespace entrytext;
 
@@ -39,8 +41,6 @@ constexpr std::array<FieldLayout, entryTextFieldCount> fieldLayouts = {{
     {"lblAdjustment", LabelAdjustment, 4},
     {"lblDynamics", LabelDynamics, 3},
 }};
-
-constexpr std::array<const char*, 4> entryMenus = {"mnuFil", "mnuEdt", "mnuPly", "mnuMisc"};
 
 std::optional<EntryKey> KeyOf(const QKeyEvent& event)
 {
@@ -86,21 +86,21 @@ char Latin1Of(QChar c)
 
 }  // namespace
 
-EntryArea::EntryArea(Session& session, UserInterface& ui, QWidget* parent)
+EntryScreen::EntryScreen(Session& session, UserInterface& ui, QWidget* parent)
     : QWidget(parent), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
 {
     setObjectName("fraEntry");
     BuildControls();
-    connect(qApp, &QApplication::focusChanged, this, &EntryArea::OnFocusChanged);
+    connect(qApp, &QApplication::focusChanged, this, &EntryScreen::OnFocusChanged);
     Quietly([this] { presenter_->LeaveEntryMode(); });
 }
 
-EntryArea::~EntryArea()
+EntryScreen::~EntryScreen()
 {
-    disconnect(qApp, &QApplication::focusChanged, this, &EntryArea::OnFocusChanged);
+    disconnect(qApp, &QApplication::focusChanged, this, &EntryScreen::OnFocusChanged);
 }
 
-void EntryArea::BuildControls()
+void EntryScreen::BuildControls()
 {
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < entryTextFieldCount; ++i) {
@@ -114,7 +114,7 @@ void EntryArea::BuildControls()
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             if (quiet_ == 0) {
-                presenter_->FieldEdited(field, text.toLatin1().toStdString());
+                presenter_->FieldEdited(field, ToLatin1(text));
             }
         });
         grid->addWidget(label, 0, i);
@@ -155,12 +155,12 @@ void EntryArea::BuildControls()
     }
 }
 
-QLineEdit* EntryArea::Field(EntryField field) const
+QLineEdit* EntryScreen::Field(EntryField field) const
 {
     return IsTextField(field) ? fields_[Index(field)] : nullptr;
 }
 
-QWidget* EntryArea::Control(EntryField field) const
+QWidget* EntryScreen::Control(EntryField field) const
 {
     if (IsTextField(field)) return fields_[Index(field)];
     if (field == EntryField::Accept) return acceptButton_;
@@ -168,7 +168,7 @@ QWidget* EntryArea::Control(EntryField field) const
     return nullptr;
 }
 
-EntryField EntryArea::FieldOf(const QObject* object) const
+EntryField EntryScreen::FieldOf(const QObject* object) const
 {
     for (int i = 0; i < entryControlCount; ++i) {
         if (Control(FieldAt(i)) == object) {
@@ -179,14 +179,14 @@ EntryField EntryArea::FieldOf(const QObject* object) const
 }
 
 template <typename F>
-void EntryArea::Quietly(F&& call)
+void EntryScreen::Quietly(F&& call)
 {
     ++quiet_;
     call();
     --quiet_;
 }
 
-bool EntryArea::eventFilter(QObject* watched, QEvent* event)
+bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
 {
     const EntryField field = FieldOf(watched);
     if (field == EntryField::None) {
@@ -228,7 +228,7 @@ bool EntryArea::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void EntryArea::OnFocusChanged(QWidget*, QWidget* now)
+void EntryScreen::OnFocusChanged(QWidget*, QWidget* now)
 {
     if (quiet_ != 0 || now == nullptr) {
         return;
@@ -240,42 +240,42 @@ void EntryArea::OnFocusChanged(QWidget*, QWidget* now)
     Quietly([&] { presenter_->FocusMoved(field); });
 }
 
-void EntryArea::ShowText(EntryField field, const std::string& text)
+void EntryScreen::ShowText(EntryField field, const std::string& text)
 {
     if (QLineEdit* edit = Field(field)) {
-        edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        edit->setText(ToQString(text));
     }
 }
 
-void EntryArea::SelectAllText(EntryField field)
+void EntryScreen::SelectAllText(EntryField field)
 {
     if (QLineEdit* edit = Field(field)) {
         edit->selectAll();
     }
 }
 
-void EntryArea::SetFieldVisible(EntryField field, bool visible)
+void EntryScreen::SetFieldVisible(EntryField field, bool visible)
 {
     if (QWidget* control = Control(field)) {
         control->setVisible(visible);
     }
 }
 
-void EntryArea::SetLabelVisible(EntryField field, bool visible)
+void EntryScreen::SetLabelVisible(EntryField field, bool visible)
 {
     if (IsTextField(field)) {
         labels_[Index(field)]->setVisible(visible);
     }
 }
 
-void EntryArea::SetLabelCaption(EntryField field, const std::string& caption)
+void EntryScreen::SetLabelCaption(EntryField field, const std::string& caption)
 {
     if (IsTextField(field)) {
-        labels_[Index(field)]->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
+        labels_[Index(field)]->setText(ToQString(caption));
     }
 }
 
-void EntryArea::SetEntryEnabled(bool enabled)
+void EntryScreen::SetEntryEnabled(bool enabled)
 {
     for (QLineEdit* edit : fields_) {
         edit->setEnabled(enabled);
@@ -284,17 +284,14 @@ void EntryArea::SetEntryEnabled(bool enabled)
     exitButton_->setVisible(enabled);
 }
 
-void EntryArea::SetMenusEnabled(bool enabled)
+void EntryScreen::SetMenusEnabled(bool enabled)
 {
-    QWidget* top = window();
-    for (const char* name : entryMenus) {
-        if (auto* menu = top->findChild<QMenu*>(name)) {
-            menu->menuAction()->setEnabled(enabled);
-        }
+    if (auto* mainWindow = qobject_cast<MainWindow*>(window())) {
+        mainWindow->SetCommandMenusEnabled(enabled);
     }
 }
 
-void EntryArea::SetFocus(EntryField field)
+void EntryScreen::SetFocus(EntryField field)
 {
     if (QWidget* control = Control(field)) {
         ++quiet_;
@@ -303,16 +300,16 @@ void EntryArea::SetFocus(EntryField field)
     }
 }
 
-void EntryArea::ShowNoteOptions(NoteOptionsDialog& dialog)
+void EntryScreen::ShowNoteOptions(NoteOptionsDialog& dialog)
 {
     EntryNoteOptionsView view(dialog, this);
     view.exec();
 }
 
-void EntryArea::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
+void EntryScreen::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
 {
     EntryReviseBarNumbersView view(dialog, this);
     view.exec();
 }
 
-}  // namespace sorvanta
+}  // namespace sorvanta::ui

@@ -12,19 +12,21 @@ class QLineEdit;
 class QPushButton;
 
 namespace sorvanta {
-
 struct Session;
 class UserInterface;
 class EntryPresenter;
+}  // namespace sorvanta
+
+namespace sorvanta::ui {
 
 // The entry area of the main window: the nine entry fields with their
 // labels and hints and the Accept and Exit buttons, bound to the entry
 // presenter. Keys and focus changes go to the presenter first.
-class EntryArea : public QWidget, public EntryView {
+class EntryScreen : public QWidget, public EntryView {
     Q_OBJECT
 public:
-    EntryArea(Session& session, UserInterface& ui, QWidget* parent = nullptr);
-    ~EntryArea() override;
+    EntryScreen(Session& session, UserInterface& ui, QWidget* parent = nullptr);
+    ~EntryScreen() override;
 
     EntryPresenter& Presenter() { return *presenter_; }
     QLineEdit* Field(EntryField field) const;
@@ -62,4 +64,4 @@ private:
     int quiet_ = 0;
 };
 
-}  // namespace sorvanta
+}  // namespace sorvanta::ui

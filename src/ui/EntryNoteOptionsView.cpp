@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace sorvanta {
+namespace sorvanta::ui {
 
 namespace {
 
@@ -69,4 +69,4 @@ void EntryNoteOptionsView::reject()
     QDialog::reject();
 }
 
-}  // namespace sorvanta
+}  // namespace sorvanta::ui

@@ -8,7 +8,7 @@
 
 class QRadioButton;
 
-namespace sorvanta {
+namespace sorvanta::ui {
 
 // The Qt view of the Options at Note dialog.
 class EntryNoteOptionsView : public QDialog {
@@ -25,4 +25,4 @@ private:
     std::array<QRadioButton*, NoteOptionsDialog::options.size()> options_{};
 };
 
-}  // namespace sorvanta
+}  // namespace sorvanta::ui

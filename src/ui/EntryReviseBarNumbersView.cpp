@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace sorvanta {
+namespace sorvanta::ui {
 
 namespace {
 
@@ -133,4 +133,4 @@ void EntryReviseBarNumbersView::reject()
     QDialog::reject();
 }
 
-}  // namespace sorvanta
+}  // namespace sorvanta::ui

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace sorvanta {
+namespace sorvanta::ui {
 
 // The Qt view of the Revise Bar Numbers dialog.
 class EntryReviseBarNumbersView : public QDialog {
@@ -35,4 +35,4 @@ private:
     QLabel* barNumberLabel_ = nullptr;
 };
 
-}  // namespace sorvanta
+}  // namespace sorvanta::ui

@@ -6,6 +6,8 @@
 
 #include "entry/EntryPresenter.h"
 #include "entry/EntryView.h"
+#include "entry/NoteOptionsDialog.h"
+#include "entry/ReviseBarNumbersDialog.h"
 
 namespace sorvanta::testing {
 

@@ -1,0 +1,65 @@
+#include "entry/ReviseBarNumbers.h"
+
+#include <string>
+#include <vector>
+
+#include "app/LeadingNumber.h"
+#include "app/UserInterface.h"
+#include "model/Piece.h"
+#include "storage/TrackFile.h"
+
+namespace sorvanta {
+
+namespace {
+
+// The bar field holds four characters.
+constexpr int lowestBar = -999;
+constexpr int highestBar = 9999;
+
+void ShowInvalidBar(UserInterface& ui, long bar, int track)
+{
+    ui.ShowMessage("Bar number " + std::to_string(bar) + " Track " + std::to_string(track) + " invalid",
+                   "Validate Bar Numbers", MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+}  // namespace
+
+ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const BarRevision& revision,
+                              UserInterface& ui)
+{
+    const bool setBars = revision.mode == ReviseMode::BarNumber;
+    const int first = revision.first;
+    const int last = setBars ? revision.first + revision.second - 1 : revision.second;
+
+    struct Change {
+        TrackRecord record;
+        long compiledBar;
+    };
+    std::vector<Change> changes;
+    for (int i = first; i <= last; ++i) {
+        TrackRecord record = file.ReadTrackRecord(i);
+        const long shownBar = setBars ? revision.value : static_cast<long>(LeadingNumber(record.bar)) + revision.value;
+        const long compiledBar = setBars ? revision.value : piece.Item(track, i).bar + revision.value;
+        for (long bar : {shownBar, compiledBar}) {
+            if (bar < lowestBar || bar > highestBar) {
+                ShowInvalidBar(ui, bar, track);
+                return {};
+            }
+        }
+        record.bar = std::to_string(shownBar);
+        changes.push_back({record, compiledBar});
+    }
+    ReviseResult result;
+    for (int i = first; i <= last; ++i) {
+        const Change& change = changes[static_cast<std::size_t>(i - first)];
+        result.write = file.WriteTrackRecord(i, change.record);
+        if (!result.write.Ok()) {
+            return result;
+        }
+        piece.Item(track, i).bar = static_cast<std::int16_t>(change.compiledBar);
+        result.last = RevisedItem{i, change.record};
+    }
+    return result;
+}
+
+}  // namespace sorvanta

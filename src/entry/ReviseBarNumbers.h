@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "entry/ReviseBarNumbersDialog.h"
+#include "model/TrackRecord.h"
+#include "storage/FileWriteResult.h"
+
+namespace sorvanta {
+
+struct Piece;
+class TrackFile;
+class UserInterface;
+
+struct RevisedItem {
+    int position = 0;
+    TrackRecord record;
+};
+
+struct [[nodiscard]] ReviseResult {
+    // The last item revised, as it now reads; empty when nothing changed.
+    std::optional<RevisedItem> last;
+    FileWriteResult write;
+};
+
+// Sets or shifts the bar numbers of a run of items of a track, in the track
+// file and in the compiled items, without recompiling. A bar that would not
+// fit the four places of the bar field refuses the whole revision with the
+// invalid-bar message, so that no record is cut short.
+ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const BarRevision& revision,
+                              UserInterface& ui);
+
+}  // namespace sorvanta

@@ -1,0 +1,132 @@
+#include "entry/TrackEdits.h"
+
+#include <new>
+#include <string>
+
+#include "app/Profile.h"
+#include "app/UserInterface.h"
+#include "entry/EntryMessages.h"
+#include "entry/NumericText.h"
+#include "model/Messages.h"
+#include "model/Piece.h"
+#include "storage/TrackFile.h"
+
+namespace sorvanta {
+
+namespace {
+
+// The largest capacity a track's 16-bit positions can address.
+constexpr int maximumCapacity = 32767;
+
+}  // namespace
+
+TrackRecord BlankItem()
+{
+    TrackRecord blank;
+    blank.adjustment = "0";
+    blank.dynamics = "64";
+    return blank;
+}
+
+FileWriteResult InsertItems(TrackFile& file, Piece& piece, int track, int position, int n,
+                            const TrackRecord& fill)
+{
+    int& count = piece.itemCount[track];
+    for (int i = count; i >= position; --i) {
+        if (auto moved = file.WriteTrackRecord(i + n, file.ReadTrackRecord(i)); !moved.Ok()) {
+            return moved;
+        }
+        piece.Item(track, i + n) = piece.Item(track, i);
+    }
+    for (int i = position; i < position + n; ++i) {
+        if (auto written = file.WriteTrackRecord(i, fill); !written.Ok()) {
+            return written;
+        }
+    }
+    count += n;
+    return file.WriteEndRecord(count);
+}
+
+FileWriteResult InsertBlankItems(TrackFile& file, Piece& piece, int track, int position, int n)
+{
+    return InsertItems(file, piece, track, position, n, BlankItem());
+}
+
+InsertResult InsertRests(TrackFile& file, Piece& piece, int track, int position, int n,
+                         const TrackRecord& rest, UserInterface& ui, bool& changedFlag)
+{
+    while (piece.itemCount[track] + n >= piece.header.itemsPerTrack) {
+        if (!GrowCapacity(piece, track, ui, changedFlag)) {
+            return {InsertOutcome::RefusedForCapacity, {}};
+        }
+    }
+    auto written = InsertItems(file, piece, track, position, n, rest);
+    return {written.Ok() ? InsertOutcome::Inserted : InsertOutcome::WriteFailed, written};
+}
+
+InsertResult InsertPatternItems(TrackFile& file, Piece& piece, int track, int position, int n,
+                                UserInterface& ui)
+{
+    if (piece.itemCount[track] + n >= piece.header.itemsPerTrack) {
+        ShowCapacityMessage(ui, track);
+        return {InsertOutcome::RefusedForCapacity, {}};
+    }
+    auto written = InsertBlankItems(file, piece, track, position, n);
+    return {written.Ok() ? InsertOutcome::Inserted : InsertOutcome::WriteFailed, written};
+}
+
+FileWriteResult DeleteItems(TrackFile& file, Piece& piece, int track, int position, int n)
+{
+    int& count = piece.itemCount[track];
+    for (int i = position + n; i <= count; ++i) {
+        if (auto moved = file.WriteTrackRecord(i - n, file.ReadTrackRecord(i)); !moved.Ok()) {
+            return moved;
+        }
+        piece.Item(track, i - n) = piece.Item(track, i);
+    }
+    count -= n;
+    return file.WriteEndRecord(count);
+}
+
+bool GrowCapacity(Piece& piece, int track, UserInterface& ui, bool& changedFlag)
+{
+    using namespace entrytext;
+    const int capacity = piece.header.itemsPerTrack;
+    const std::string prompt = GrowStart + std::to_string(capacity) + GrowMiddle +
+                               std::to_string(track) + GrowEnd;
+    long grown = 0;
+    while (grown == 0) {
+        const auto answer = ui.InputBox(prompt, "", "");
+        if (!answer || Trimmed(*answer).empty()) {
+            return false;
+        }
+        const auto value = WholeValue(*answer);
+        if (value && *value > capacity && *value <= maximumCapacity) {
+            grown = *value;
+        }
+    }
+    const int newCapacity = static_cast<int>(grown);
+    const std::size_t newStride = static_cast<std::size_t>(newCapacity) + 1;
+    try {
+        std::vector<CompiledItem> cells((static_cast<std::size_t>(piece.TrackCount()) + 1) * newStride);
+        for (int t = 0; t <= piece.TrackCount(); ++t) {
+            for (int i = 0; i <= piece.Capacity(); ++i) {
+                cells[t * newStride + i] = piece.Item(t, i);
+            }
+        }
+        piece.cells = std::move(cells);
+        piece.stride = newStride;
+    } catch (const std::bad_alloc&) {
+        ui.ShowMessage("Reduce the number of items and/or tracks under Miscellaneous",
+                       "Out of Memory Error", MessageIcon::Exclamation);
+        return false;
+    }
+    piece.header.itemsPerTrack = newCapacity;
+    // The grown size becomes the default for new pieces; a settings file
+    // that cannot be written does not undo the growth of the open piece.
+    (void)ProfilePut("Nts", std::to_string(newCapacity));
+    changedFlag = true;
+    return true;
+}
+
+}  // namespace sorvanta
