@@ -4,10 +4,13 @@
 // that edit existing items. Every accept writes and syncs its record.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Session.h"
 #include "app/UserInterface.h"
@@ -15,6 +18,7 @@
 #include "entry/EntryView.h"
 #include "model/AllocatePiece.h"
 #include "model/RecalculateTracks.h"
+#include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -63,9 +67,9 @@ struct Bench {
     QuietEntryView view;
     Session session;
 
-    explicit Bench(const std::filesystem::path& root, int existingItems)
+    Bench(const std::filesystem::path& root, int existingItems, int round)
     {
-        directory = root / ("piece" + std::to_string(existingItems));
+        directory = root / ("piece" + std::to_string(existingItems) + "-" + std::to_string(round));
         std::filesystem::create_directories(directory);
         session.title = "Bench";
         session.pieceDirectory = directory.string();
@@ -74,24 +78,31 @@ struct Bench {
             std::abort();
         }
         session.fileOpenFlag = true;
-        FileWriteResult error;
-        auto file = TrackFile::Open(TrackFilePath(session.pieceDirectory, session.title, 2), error);
-        if (!file) {
+        TrackFile file;
+        if (!file.Open(PiecePaths::InPieceDirectory(directory, session.title).TrackFile(2)).Ok()) {
             std::abort();
         }
         const TrackRecord note{"C", "4", "q", "0", "64", "1"};
         for (int i = 1; i <= existingItems; ++i) {
-            (void)file->WriteTrackRecord(i, note);
+            (void)file.WriteTrackRecord(i, note);
         }
-        (void)file->WriteEndRecord(existingItems);
+        (void)file.WriteEndRecord(existingItems);
+        (void)file.Sync();
         session.trackSelection = std::string(16, '0');
         session.trackSelection[1] = '1';
-        RecalculateTracks(session, ui);
+        if (!RecalculateTracks(session, ui).Ok()) {
+            std::abort();
+        }
     }
 
-    // Seconds per accept of `accepts` F12 presses on track 2 from `item`
+    struct Timing {
+        double wall = 0;  // seconds per accept, waiting for the disk included
+        double cpu = 0;   // seconds of processor time per accept
+    };
+
+    // Time per accept of `accepts` F12 presses on track 2 from `item`
     // (nothing for the position after the last item).
-    double TimeAccepts(std::optional<int> item)
+    Timing TimeAccepts(std::optional<int> item)
     {
         EntryPresenter entry(session, ui, view);
         entry.AddEditScanNotes();
@@ -109,9 +120,11 @@ struct Bench {
         entry.FieldEdited(EntryField::Dynamics, "70");
         const int before = session.piece.itemCount[2];
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         for (int i = 0; i < accepts; ++i) {
             entry.KeyPressed(EntryKey::F12);
         }
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         const int expectedCount = item ? before : before + accepts;
         if (session.piece.itemCount[2] != expectedCount || ui.messages != 0) {
@@ -119,13 +132,39 @@ struct Bench {
                          session.piece.itemCount[2], ui.messages);
             std::exit(1);
         }
-        return elapsed.count() / accepts;
+        return {elapsed.count() / accepts, cpu / accepts};
     }
 };
 
-void Report(const char* what, double small, double large)
+constexpr int rounds = 5;
+
+double Median(std::vector<double> values)
 {
-    std::printf("%-34s %9.1f us %9.1f us   ratio %.2f\n", what, small * 1e6, large * 1e6, large / small);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median of several rounds, each on fresh pieces, so that one slow
+// sync of a busy disk does not decide the figure.
+void Measure(const std::filesystem::path& root, const char* what, int smallItems,
+             std::optional<int> from)
+{
+    std::vector<double> smallWall, largeWall, smallCpu, largeCpu;
+    for (int round = 0; round < rounds; ++round) {
+        Bench smallTrack(root, smallItems, round);
+        Bench largeTrack(root, 30000, round);
+        const auto s = smallTrack.TimeAccepts(from);
+        const auto l = largeTrack.TimeAccepts(from);
+        smallWall.push_back(s.wall);
+        largeWall.push_back(l.wall);
+        smallCpu.push_back(s.cpu);
+        largeCpu.push_back(l.cpu);
+    }
+    const auto line = [what](const char* clock, double s, double l) {
+        std::printf("%-36s %-5s %9.1f us %9.1f us   ratio %.2f\n", what, clock, s * 1e6, l * 1e6, l / s);
+    };
+    line("wall", Median(smallWall), Median(largeWall));
+    line("cpu", Median(smallCpu), Median(largeCpu));
 }
 
 }  // namespace
@@ -144,19 +183,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::filesystem::path root = pattern;
-    std::printf("1000 accepts on track 2, each written and synced (%s)\n", root.c_str());
-    std::printf("%-34s %12s %12s\n", "", "small track", "30,000 items");
-    {
-        Bench empty(root, 0);
-        Bench full(root, 30000);
-        Report("append (empty vs 30,000 items)", empty.TimeAccepts(std::nullopt),
-               full.TimeAccepts(std::nullopt));
-    }
-    {
-        Bench small(root, 1000);
-        Bench full(root, 30000);
-        Report("edit items 1-1000 (1,000 vs 30,000)", small.TimeAccepts(1), full.TimeAccepts(1));
-    }
+    std::printf("Time per accept, median of %d rounds of 1000 accepts on track 2, each record\n"
+                "written and synced (%s)\n", rounds, root.c_str());
+    std::printf("%-42s %12s %12s\n", "", "small track", "30,000 items");
+    Measure(root, "append (empty vs 30,000 items)", 0, std::nullopt);
+    Measure(root, "edit items 1-1000 (1,000 vs 30,000)", 1000, 1);
     std::filesystem::remove_all(root);
     return 0;
 }

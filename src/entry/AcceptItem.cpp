@@ -11,9 +11,9 @@
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
 #include "entry/NoteTokens.h"
-#include "entry/NumericText.h"
+#include "entry/FieldText.h"
+#include "model/NumericText.h"
 #include "model/CompileItem.h"
-#include "model/Messages.h"
 #include "model/NoteNames.h"
 #include "model/RecalculateTracks.h"
 #include "model/StoreItem.h"
@@ -67,7 +67,7 @@ void EntryPresenter::AcceptItem()
     // 2 Bar
     const std::string bar = Trimmed(state_.Text(EntryField::Bar));
     SetText(EntryField::Bar, bar);
-    const auto barValue = NumericValue(bar);
+    const auto barValue = ParseNumeric(bar);
     if (!barValue || *barValue < 0 || *barValue > 9999) {
         SetText(EntryField::Bar, state_.lastGoodBar);
         return Refuse(EntryField::Bar);
@@ -87,35 +87,35 @@ void EntryPresenter::AcceptItem()
     }
 
     // 4 Values and presets by kind
-    const NoteKind kind = KindOfNote(note);
+    const ItemKind kind = KindOfNoteName(note);
     switch (kind) {
-    case NoteKind::Rest:
+    case ItemKind::Rest:
         SetText(EntryField::Octave, "0");
         SetText(EntryField::Dynamics, "0");
         state_.lastGoodNote = TokenRest;
         break;
-    case NoteKind::Pedal:
+    case ItemKind::Pedal:
         SetText(EntryField::Octave, "0");
         SetText(EntryField::NoteValue, "");
         SetText(EntryField::Adjustment, "0");
         SetText(EntryField::Dynamics, "0");
         break;
-    case NoteKind::Tempo:
+    case ItemKind::Tempo:
         SetText(EntryField::Octave, "0");
         SetText(EntryField::Adjustment, "0");
         break;
-    case NoteKind::Locate:
+    case ItemKind::Locate:
         SetText(EntryField::Octave, "0");
         SetText(EntryField::NoteValue, "");
         SetText(EntryField::Adjustment, "0");
         break;
-    case NoteKind::Meter:
+    case ItemKind::Meter:
         SetText(EntryField::Octave, "0");
         SetText(EntryField::NoteValue, "");
         break;
-    case NoteKind::End:
+    case ItemKind::End:
         break;
-    case NoteKind::Pitched:
+    case ItemKind::Note:
         if (note.size() == 5) {
             SetText(EntryField::Note, state_.lastGoodNote);
             return Refuse(EntryField::Note);
@@ -124,7 +124,7 @@ void EntryPresenter::AcceptItem()
     }
 
     // 5 Pitched note
-    if (kind == NoteKind::Pitched) {
+    if (kind == ItemKind::Note) {
         if (note.size() == 2 && note[1] == 'B') {
             note[1] = 'b';
         }
@@ -132,7 +132,7 @@ void EntryPresenter::AcceptItem()
             note = "Bb";
         }
         SetText(EntryField::Note, note);
-        if (!SemitoneOf(note)) {
+        if (!SemitoneOfNoteName(note)) {
             SetText(EntryField::Note, state_.lastGoodNote);
             return Refuse(EntryField::Note);
         }
@@ -157,22 +157,28 @@ void EntryPresenter::AcceptItem()
     // 7 Adjustment: only shortening is typed here; lengthening comes from
     // the piece's adjustment factor when tracks are recalculated.
     std::string adjustment = Trimmed(state_.Text(EntryField::Adjustment));
-    if (kind != NoteKind::Meter && (adjustment.empty() || adjustment[0] != '-')) {
+    if (kind != ItemKind::Meter && (adjustment.empty() || adjustment[0] != '-')) {
         adjustment = "0";
     }
     SetText(EntryField::Adjustment, adjustment);
 
-    if (kind == NoteKind::End) {
+    if (kind == ItemKind::End) {
         return AcceptEnd();
     }
 
     // 6 to 8 compiled by the rules shared with the recalculation
-    TickRemainder remainder = state_.tickRemainder;
-    const auto compiled = CompileItem(FieldsAsRecord(), CompileCaller::AcceptItem, piece, track,
-                                      CurrentItem(), remainder);
-    if (!compiled.work) {
+    CompileContext context;
+    context.caller = CompileCaller::AcceptItem;
+    context.ppqn = piece.header.ppqn;
+    context.adjustFactor = piece.header.adjustFactor;
+    context.piece = &piece;
+    context.track = track;
+    context.item = CurrentItem();
+    context.tickRemainder = state_.tickRemainder;
+    const CompileResult compiled = CompileItem(FieldsAsRecord(), context);
+    if (!compiled.Ok()) {
         const std::string dynamics = Trimmed(state_.Text(EntryField::Dynamics));
-        switch (compiled.wrongField) {
+        switch (*compiled.wrongField) {
         case ItemField::Bar:
             SetText(EntryField::Bar, state_.lastGoodBar);
             return Refuse(EntryField::Bar);
@@ -189,9 +195,9 @@ void EntryPresenter::AcceptItem()
             SetText(EntryField::Adjustment, "0");
             return Refuse(EntryField::Adjustment);
         case ItemField::Dynamics:
-            if (!NumericValue(dynamics)) {
+            if (!ParseNumeric(dynamics)) {
                 // nothing is put back for a text that is no number
-            } else if (kind == NoteKind::Meter) {
+            } else if (kind == ItemKind::Meter) {
                 SetText(EntryField::Dynamics, "4");
             } else {
                 SetText(EntryField::Dynamics, state_.lastGoodDynamics);
@@ -199,19 +205,19 @@ void EntryPresenter::AcceptItem()
             return Refuse(EntryField::Dynamics);
         }
     }
-    if (kind == NoteKind::Pitched || kind == NoteKind::Rest) {
+    if (kind == ItemKind::Note || kind == ItemKind::Rest) {
         state_.lastGoodNoteValue = noteValue;
     }
-    if (kind == NoteKind::Pitched) {
+    if (kind == ItemKind::Note) {
         state_.lastGoodDynamics = Trimmed(state_.Text(EntryField::Dynamics));
     }
-    state_.workValue = compiled.work->workValue;
+    state_.workValue = compiled.work.workValue;
 
     // 10 Labels
-    if (kind == NoteKind::Tempo) {
+    if (kind == ItemKind::Tempo) {
         view_.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
         view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
-    } else if (kind == NoteKind::Locate) {
+    } else if (kind == ItemKind::Locate) {
         view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
     }
 
@@ -229,11 +235,11 @@ void EntryPresenter::AcceptItem()
     if (!track_->Write(CurrentItem(), FieldsAsRecord())) {
         return;
     }
-    if (!StoreItem(piece, track, *compiled.work, ui_)) {
+    if (!StoreItem(piece, track, compiled.work, ui_)) {
         state_.storeFailed = true;
         return;
     }
-    state_.tickRemainder = remainder;
+    state_.tickRemainder = compiled.work.tickRemainder;
     ShowCurrentItem();
 
     // 13 Growth
@@ -264,17 +270,17 @@ void EntryPresenter::AcceptItem()
     PresetNextItem(kind);
 }
 
-void EntryPresenter::PresetNextItem(NoteKind kind)
+void EntryPresenter::PresetNextItem(ItemKind kind)
 {
     switch (kind) {
-    case NoteKind::Pedal:
+    case ItemKind::Pedal:
         SetText(EntryField::Note, TokenRest);
         SetText(EntryField::Octave, "0");
         SetText(EntryField::Dynamics, "0");
         return MoveFocus(EntryField::Note);
-    case NoteKind::Tempo:
-    case NoteKind::Locate:
-    case NoteKind::Meter:
+    case ItemKind::Tempo:
+    case ItemKind::Locate:
+    case ItemKind::Meter:
         return MoveFocus(EntryField::Bar);
     default:
         SetText(EntryField::Note, state_.lastGoodNote);
@@ -304,7 +310,7 @@ void EntryPresenter::AcceptEnd()
 void EntryPresenter::RecalculateCurrentSelection()
 {
     const int track = session_.currentTrack;
-    RecalculateTracks(session_, ui_);
+    (void)RecalculateTracks(session_, ui_);
     // The recalculation walks the tracks; the entry screen stays on its own.
     session_.currentTrack = track;
 }

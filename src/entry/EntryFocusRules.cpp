@@ -9,7 +9,9 @@
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
 #include "entry/NoteTokens.h"
-#include "entry/NumericText.h"
+#include "model/CompileItem.h"
+#include "entry/FieldText.h"
+#include "model/NumericText.h"
 
 namespace sorvanta {
 
@@ -19,7 +21,7 @@ namespace {
 
 bool IsValidTempo(const std::string& text)
 {
-    const auto value = NumericValue(text);
+    const auto value = ParseNumeric(text);
     return value && *value >= 1 && *value <= 999;
 }
 
@@ -50,7 +52,7 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         break;
     }
     case EntryField::Bar: {
-        const bool itemNumeric = NumericValue(state_.Text(EntryField::Item)).has_value();
+        const bool itemNumeric = ParseNumeric(state_.Text(EntryField::Item)).has_value();
         const int position = CurrentItem();
         if (!itemNumeric || position < 1 || position > ItemCount() + 1) {
             return EntryField::Item;
@@ -104,7 +106,7 @@ std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
     case EntryField::Item:
         return LeaveItem();
     case EntryField::Bar:
-        if (!NumericValue(state_.Text(EntryField::Bar))) {
+        if (!ParseNumeric(state_.Text(EntryField::Bar))) {
             return EntryField::Bar;
         }
         return std::nullopt;
@@ -125,7 +127,7 @@ std::optional<EntryField> EntryPresenter::LeaveTempo()
         ShowParameterFields();
     }
     const std::string text = state_.Text(EntryField::Tempo);
-    const auto value = NumericValue(text);
+    const auto value = ParseNumeric(text);
     if (!value) {
         return EntryField::Tempo;
     }
@@ -135,7 +137,7 @@ std::optional<EntryField> EntryPresenter::LeaveTempo()
         return EntryField::Tempo;
     }
     state_.lastGoodTempo = text;
-    const auto pieceTempo = NumericValue(session_.piece.header.tempo);
+    const auto pieceTempo = ParseNumeric(session_.piece.header.tempo);
     if (!pieceTempo || *pieceTempo != *value) {
         AskTempoChange(text);
     }
@@ -194,7 +196,7 @@ bool EntryPresenter::SelectTrack(int track)
     if (!OpenCurrentTrack()) {
         return false;
     }
-    state_.tickRemainder = TickRemainder{};
+    state_.tickRemainder.Reset();
     ShowCurrentItem();
     state_.lastGoodItem = state_.Text(EntryField::Item);
     SetText(EntryField::Bar, "");
@@ -269,19 +271,19 @@ std::optional<EntryField> EntryPresenter::LeaveNote()
         note[1] = 'b';
         SetText(EntryField::Note, note);
     }
-    const NoteKind kind = KindOfNote(note);
+    const ItemKind kind = KindOfNoteName(note);
     switch (kind) {
-    case NoteKind::Rest:
+    case ItemKind::Rest:
         state_.parametersHidden = true;
         SetShown(EntryField::Octave, false, true);
         SetShown(EntryField::Dynamics, false, true);
         return std::nullopt;
-    case NoteKind::End:
-    case NoteKind::Pedal:
+    case ItemKind::End:
+    case ItemKind::Pedal:
         HideParameterFields();
         return EntryField::Accept;
-    case NoteKind::Tempo:
-    case NoteKind::Meter:
+    case ItemKind::Tempo:
+    case ItemKind::Meter:
         if (track != 1) {
             ui_.ShowMessage(TempoMeterOnTrack1, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
             return EntryField::Note;
@@ -289,7 +291,7 @@ std::optional<EntryField> EntryPresenter::LeaveNote()
         state_.parametersHidden = true;
         SetShown(EntryField::Octave, false, false);
         SetShown(EntryField::NoteValue, false, false);
-        if (kind == NoteKind::Meter) {
+        if (kind == ItemKind::Meter) {
             view_.SetLabelCaption(EntryField::Adjustment, LabelTopNumber);
             view_.SetLabelCaption(EntryField::Dynamics, LabelBottomNumber);
         } else {
@@ -299,14 +301,14 @@ std::optional<EntryField> EntryPresenter::LeaveNote()
             view_.SetLabelCaption(EntryField::Dynamics, LabelBeatsPerMinute);
         }
         return std::nullopt;
-    case NoteKind::Locate:
+    case ItemKind::Locate:
         state_.parametersHidden = true;
         SetShown(EntryField::Octave, false, false);
         SetShown(EntryField::NoteValue, false, false);
         SetShown(EntryField::Adjustment, false, false);
         view_.SetLabelCaption(EntryField::Dynamics, LabelLocation);
         return std::nullopt;
-    case NoteKind::Pitched:
+    case ItemKind::Note:
         return std::nullopt;
     }
     return std::nullopt;

@@ -11,7 +11,8 @@
 #include "entry/FindBar.h"
 #include "entry/NoteOptionsDialog.h"
 #include "entry/NoteTokens.h"
-#include "entry/NumericText.h"
+#include "entry/FieldText.h"
+#include "model/NumericText.h"
 #include "entry/ReviseBarNumbers.h"
 #include "entry/ReviseBarNumbersDialog.h"
 #include "entry/TrackEdits.h"
@@ -191,7 +192,7 @@ void EntryPresenter::FindBarCommand()
         if (!answer || Trimmed(*answer).empty()) {
             return;
         }
-        const auto value = NumericValue(*answer);
+        const auto value = ParseNumeric(*answer);
         if (value && *value >= 1 && *value <= 9999) {
             bar = WholeValue(*answer);
         }
@@ -260,7 +261,7 @@ void EntryPresenter::InsertItemsCommand()
         if (!answer || Trimmed(*answer).empty()) {
             return;
         }
-        const auto value = NumericValue(*answer);
+        const auto value = ParseNumeric(*answer);
         if (value && *value == static_cast<long>(*value) && *value > 0 &&
             count + *value <= capacity - 1) {
             n = static_cast<long>(*value);
@@ -290,7 +291,7 @@ void EntryPresenter::DeleteItemsCommand()
         if (!answer || Trimmed(*answer).empty()) {
             return;
         }
-        const auto value = NumericValue(*answer);
+        const auto value = ParseNumeric(*answer);
         if (value && *value == static_cast<long>(*value) && *value > 0 && *value <= count - position) {
             n = static_cast<long>(*value);
         }

@@ -7,7 +7,7 @@
 #include "entry/EntryField.h"
 #include "entry/EntryKey.h"
 #include "entry/EntryState.h"
-#include "entry/NoteTokens.h"
+#include "model/CompileItem.h"
 #include "model/TrackRecord.h"
 
 namespace sorvanta {
@@ -79,7 +79,7 @@ private:
 
     // Accept's steps that end it
     void AcceptEnd();
-    void PresetNextItem(NoteKind kind);
+    void PresetNextItem(ItemKind kind);
     void Refuse(EntryField field);
 
     // Display

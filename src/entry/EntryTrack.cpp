@@ -1,54 +1,42 @@
 #include "entry/EntryTrack.h"
 
-#include "app/ProgramInfo.h"
 #include "app/Session.h"
-#include "app/ShowError.h"
 #include "app/UserInterface.h"
 #include "entry/TrackEdits.h"
+#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
-namespace {
-
-void ReportFailure(UserInterface& ui, const FileWriteResult& failure)
-{
-    if (failure.errorNumber != 0) {
-        ShowError(ui, failure.errorNumber);
-    } else {
-        ui.ShowMessage(failure.file + ": " + failure.reason, ProgramTitle, MessageIcon::Stop);
-    }
-}
-
-}  // namespace
-
 std::unique_ptr<EntryTrack> EntryTrack::Open(Session& session, UserInterface& ui, int track)
 {
-    FileWriteResult error;
-    auto opened = TrackFile::Open(TrackFilePath(session.pieceDirectory, session.title, track), error);
-    if (!opened) {
-        ReportFailure(ui, error);
+    auto entryTrack = std::make_unique<EntryTrack>(session, ui, track);
+    const auto paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
+    if (!entryTrack->Report(OpenTrackFile(entryTrack->file_, paths, track))) {
         return nullptr;
     }
-    return std::make_unique<EntryTrack>(session, ui, track, std::move(*opened));
+    return entryTrack;
 }
 
-EntryTrack::EntryTrack(Session& session, UserInterface& ui, int track, TrackFile file)
-    : session_(session), ui_(ui), track_(track), file_(std::move(file))
+EntryTrack::EntryTrack(Session& session, UserInterface& ui, int track)
+    : session_(session), ui_(ui), track_(track)
 {
 }
 
-bool EntryTrack::Report(const FileWriteResult& result)
+bool EntryTrack::Report(const TrackFileResult& result)
 {
-    if (result.Ok()) {
-        return true;
+    if (!result.Ok()) {
+        ShowTrackFileProblem(ui_, result);
     }
-    ReportFailure(ui_, result);
-    return false;
+    return result.Ok();
 }
 
 TrackRecord EntryTrack::Read(int position)
 {
-    return file_.ReadTrackRecord(position);
+    TrackRecord record;
+    if (!Report(file_.ReadTrackRecord(position, record))) {
+        return {};
+    }
+    return record;
 }
 
 bool EntryTrack::Write(int position, const TrackRecord& record)
@@ -73,7 +61,8 @@ bool EntryTrack::InsertBlank(int n)
     Piece& piece = session_.piece;
     session_.changedFlag = true;
     const bool written = Report(InsertBlankItems(file_, piece, track_, piece.currentItem[track_], n));
-    return Sync() && written;
+    const bool synced = Sync();
+    return written && synced;
 }
 
 bool EntryTrack::Delete(int n)
@@ -81,7 +70,8 @@ bool EntryTrack::Delete(int n)
     Piece& piece = session_.piece;
     session_.changedFlag = true;
     const bool written = Report(DeleteItems(file_, piece, track_, piece.currentItem[track_], n));
-    return Sync() && written;
+    const bool synced = Sync();
+    return written && synced;
 }
 
 std::optional<RevisedItem> EntryTrack::Revise(const BarRevision& revision)
@@ -91,7 +81,8 @@ std::optional<RevisedItem> EntryTrack::Revise(const BarRevision& revision)
         session_.changedFlag = true;
     }
     const bool written = Report(result.write);
-    if (!Sync() || !written) {
+    const bool synced = Sync();
+    if (!written || !synced) {
         return std::nullopt;
     }
     return result.last;

@@ -5,7 +5,6 @@
 
 #include "entry/ReviseBarNumbers.h"
 #include "model/TrackRecord.h"
-#include "storage/FileWriteResult.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -14,15 +13,18 @@ struct Session;
 class UserInterface;
 
 // The track file of the entry screen's current track, kept open while the
-// track is current. Every change sets changedFlag; a failed write is shown
-// to the user and answered false, so the command stops there.
+// track is current. Every change sets changedFlag; a failed read or write is
+// shown to the user and answered false, so the command stops there.
 class EntryTrack {
 public:
     // Opens (creating when missing) the track's file; tells the user and
     // answers nothing when the file cannot be used.
     static std::unique_ptr<EntryTrack> Open(Session& session, UserInterface& ui, int track);
 
+    EntryTrack(Session& session, UserInterface& ui, int track);
+
     int Track() const { return track_; }
+    // The record at position; blank fields past the end of the file.
     TrackRecord Read(int position);
     bool Write(int position, const TrackRecord& record);
     bool WriteEnd(int count);
@@ -34,12 +36,8 @@ public:
     bool Delete(int n);
     std::optional<RevisedItem> Revise(const BarRevision& revision);
 
-    TrackFile& File() { return file_; }
-
-    EntryTrack(Session& session, UserInterface& ui, int track, TrackFile file);
-
 private:
-    bool Report(const FileWriteResult& result);
+    bool Report(const TrackFileResult& result);
 
     Session& session_;
     UserInterface& ui_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace sorvanta {
 
 inline constexpr const char* TokenRest = "R";
@@ -15,25 +13,5 @@ inline constexpr const char* TokenSostenutoOff = "SOSOF";
 inline constexpr const char* TokenTempo = "TEMPO";
 inline constexpr const char* TokenLocate = "LOCAT";
 inline constexpr const char* TokenMeter = "METER";
-
-// How the entry screen treats an item, by its (trimmed) note name.
-enum class NoteKind { Pitched, Rest, End, Pedal, Tempo, Locate, Meter };
-
-constexpr bool IsPedalToken(std::string_view n)
-{
-    return n == TokenSustainOn || n == TokenSustainOff || n == TokenSoftOn || n == TokenSoftOff ||
-           n == TokenSostenutoOn || n == TokenSostenutoOff;
-}
-
-constexpr NoteKind KindOfNote(std::string_view n)
-{
-    if (n == TokenRest) return NoteKind::Rest;
-    if (n == TokenEnd) return NoteKind::End;
-    if (IsPedalToken(n)) return NoteKind::Pedal;
-    if (n == TokenTempo) return NoteKind::Tempo;
-    if (n == TokenLocate) return NoteKind::Locate;
-    if (n == TokenMeter) return NoteKind::Meter;
-    return NoteKind::Pitched;
-}
 
 }  // namespace sorvanta

@@ -37,7 +37,10 @@ ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const Ba
     };
     std::vector<Change> changes;
     for (int i = first; i <= last; ++i) {
-        TrackRecord record = file.ReadTrackRecord(i);
+        TrackRecord record;
+        if (auto read = file.ReadTrackRecord(i, record); !read.Ok()) {
+            return {std::nullopt, read};
+        }
         const long shownBar = setBars ? revision.value : static_cast<long>(LeadingNumber(record.bar)) + revision.value;
         const long compiledBar = setBars ? revision.value : piece.Item(track, i).bar + revision.value;
         for (long bar : {shownBar, compiledBar}) {

@@ -4,12 +4,11 @@
 
 #include "entry/ReviseBarNumbersDialog.h"
 #include "model/TrackRecord.h"
-#include "storage/FileWriteResult.h"
+#include "storage/TrackFile.h"
 
 namespace sorvanta {
 
 struct Piece;
-class TrackFile;
 class UserInterface;
 
 struct RevisedItem {
@@ -20,7 +19,7 @@ struct RevisedItem {
 struct [[nodiscard]] ReviseResult {
     // The last item revised, as it now reads; empty when nothing changed.
     std::optional<RevisedItem> last;
-    FileWriteResult write;
+    TrackFileResult write;
 };
 
 // Sets or shifts the bar numbers of a run of items of a track, in the track

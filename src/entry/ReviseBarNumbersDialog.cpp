@@ -1,6 +1,7 @@
 #include "entry/ReviseBarNumbersDialog.h"
 
-#include "entry/NumericText.h"
+#include "entry/FieldText.h"
+#include "model/NumericText.h"
 
 namespace sorvanta {
 

@@ -1,13 +1,15 @@
 #include "entry/TrackEdits.h"
 
-#include <new>
 #include <string>
 
 #include "app/Profile.h"
 #include "app/UserInterface.h"
 #include "entry/EntryMessages.h"
-#include "entry/NumericText.h"
-#include "model/Messages.h"
+#include "entry/FieldText.h"
+#include "entry/FieldText.h"
+#include "model/NumericText.h"
+#include "model/EnlargePiece.h"
+#include "model/StoreItem.h"
 #include "model/Piece.h"
 #include "storage/TrackFile.h"
 
@@ -17,6 +19,16 @@ namespace {
 
 // The largest capacity a track's 16-bit positions can address.
 constexpr int maximumCapacity = 32767;
+
+// Moves record `from` of the file to `to`.
+TrackFileResult MoveRecord(TrackFile& file, int from, int to)
+{
+    TrackRecord record;
+    if (auto read = file.ReadTrackRecord(from, record); !read.Ok()) {
+        return read;
+    }
+    return file.WriteTrackRecord(to, record);
+}
 
 }  // namespace
 
@@ -28,12 +40,12 @@ TrackRecord BlankItem()
     return blank;
 }
 
-FileWriteResult InsertItems(TrackFile& file, Piece& piece, int track, int position, int n,
+TrackFileResult InsertItems(TrackFile& file, Piece& piece, int track, int position, int n,
                             const TrackRecord& fill)
 {
     int& count = piece.itemCount[track];
     for (int i = count; i >= position; --i) {
-        if (auto moved = file.WriteTrackRecord(i + n, file.ReadTrackRecord(i)); !moved.Ok()) {
+        if (auto moved = MoveRecord(file, i, i + n); !moved.Ok()) {
             return moved;
         }
         piece.Item(track, i + n) = piece.Item(track, i);
@@ -47,7 +59,7 @@ FileWriteResult InsertItems(TrackFile& file, Piece& piece, int track, int positi
     return file.WriteEndRecord(count);
 }
 
-FileWriteResult InsertBlankItems(TrackFile& file, Piece& piece, int track, int position, int n)
+TrackFileResult InsertBlankItems(TrackFile& file, Piece& piece, int track, int position, int n)
 {
     return InsertItems(file, piece, track, position, n, BlankItem());
 }
@@ -75,11 +87,11 @@ InsertResult InsertPatternItems(TrackFile& file, Piece& piece, int track, int po
     return {written.Ok() ? InsertOutcome::Inserted : InsertOutcome::WriteFailed, written};
 }
 
-FileWriteResult DeleteItems(TrackFile& file, Piece& piece, int track, int position, int n)
+TrackFileResult DeleteItems(TrackFile& file, Piece& piece, int track, int position, int n)
 {
     int& count = piece.itemCount[track];
     for (int i = position + n; i <= count; ++i) {
-        if (auto moved = file.WriteTrackRecord(i - n, file.ReadTrackRecord(i)); !moved.Ok()) {
+        if (auto moved = MoveRecord(file, i, i - n); !moved.Ok()) {
             return moved;
         }
         piece.Item(track, i - n) = piece.Item(track, i);
@@ -106,19 +118,7 @@ bool GrowCapacity(Piece& piece, int track, UserInterface& ui, bool& changedFlag)
         }
     }
     const int newCapacity = static_cast<int>(grown);
-    const std::size_t newStride = static_cast<std::size_t>(newCapacity) + 1;
-    try {
-        std::vector<CompiledItem> cells((static_cast<std::size_t>(piece.TrackCount()) + 1) * newStride);
-        for (int t = 0; t <= piece.TrackCount(); ++t) {
-            for (int i = 0; i <= piece.Capacity(); ++i) {
-                cells[t * newStride + i] = piece.Item(t, i);
-            }
-        }
-        piece.cells = std::move(cells);
-        piece.stride = newStride;
-    } catch (const std::bad_alloc&) {
-        ui.ShowMessage("Reduce the number of items and/or tracks under Miscellaneous",
-                       "Out of Memory Error", MessageIcon::Exclamation);
+    if (!EnlargePiece(piece, piece.TrackCount(), newCapacity, ui)) {
         return false;
     }
     piece.header.itemsPerTrack = newCapacity;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/TrackRecord.h"
-#include "storage/FileWriteResult.h"
+#include "storage/TrackFile.h"
 
 namespace sorvanta {
 
 struct Piece;
-class TrackFile;
 class UserInterface;
 
 // The item every inserted place holds until it is filled: adjustment "0",
@@ -20,17 +19,17 @@ TrackRecord BlankItem();
 // a recalculation to set. The caller has checked the capacity. `file` is
 // usually the track's own file; a copy from another piece passes that
 // piece's file while the compiled items of the current track move.
-[[nodiscard]] FileWriteResult InsertItems(TrackFile& file, Piece& piece, int track, int position,
+[[nodiscard]] TrackFileResult InsertItems(TrackFile& file, Piece& piece, int track, int position,
                                           int n, const TrackRecord& fill);
 
 // InsertItems with blank items.
-[[nodiscard]] FileWriteResult InsertBlankItems(TrackFile& file, Piece& piece, int track,
+[[nodiscard]] TrackFileResult InsertBlankItems(TrackFile& file, Piece& piece, int track,
                                                int position, int n);
 
 enum class InsertOutcome { Inserted, RefusedForCapacity, WriteFailed };
 struct [[nodiscard]] InsertResult {
     InsertOutcome outcome = InsertOutcome::Inserted;
-    FileWriteResult write;
+    TrackFileResult write;
 };
 
 // Inserts n rests, first asking for more capacity (GrowCapacity) for as
@@ -47,13 +46,13 @@ InsertResult InsertPatternItems(TrackFile& file, Piece& piece, int track, int po
 // Removes n items from `position` on: later records and compiled items move
 // down n places, the count drops by n and the end marker follows the last
 // item. The caller has checked that n items follow `position`.
-[[nodiscard]] FileWriteResult DeleteItems(TrackFile& file, Piece& piece, int track, int position,
+[[nodiscard]] TrackFileResult DeleteItems(TrackFile& file, Piece& piece, int track, int position,
                                           int n);
 
 // Asks for a larger capacity for every track. On an answer it grows the
 // compiled-item table keeping its contents, makes the new size the default
-// for new pieces and answers true; on an empty answer it answers false
-// (the caller's storeFailed).
+// for new pieces, sets changedFlag and answers true; on an empty answer it
+// answers false (the caller's storeFailed).
 [[nodiscard]] bool GrowCapacity(Piece& piece, int track, UserInterface& ui, bool& changedFlag);
 
 }  // namespace sorvanta

@@ -12,6 +12,7 @@
 #include "entry/EntryPresenter.h"
 #include "model/AllocatePiece.h"
 #include "model/RecalculateTracks.h"
+#include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
 #include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"
@@ -41,23 +42,24 @@ protected:
 
     std::filesystem::path TrackPath(int track) const
     {
-        return TrackFilePath(session.pieceDirectory, session.title, track);
+        return PiecePaths::InPieceDirectory(session.pieceDirectory, session.title).TrackFile(track);
     }
 
     // Writes the records and the end marker into a track's file and compiles
     // the track, as opening a piece would leave it.
     void GivenTrack(int track, const std::vector<TrackRecord>& records)
     {
-        FileWriteResult error;
-        auto file = TrackFile::Open(TrackPath(track), error);
-        ASSERT_TRUE(file.has_value());
+        std::filesystem::remove(TrackPath(track));
+        TrackFile file;
+        ASSERT_TRUE(file.Open(TrackPath(track)).Ok());
         for (std::size_t i = 0; i < records.size(); ++i) {
-            ASSERT_TRUE(file->WriteTrackRecord(static_cast<int>(i) + 1, records[i]).Ok());
+            ASSERT_TRUE(file.WriteTrackRecord(static_cast<int>(i) + 1, records[i]).Ok());
         }
-        ASSERT_TRUE(file->WriteEndRecord(static_cast<int>(records.size())).Ok());
+        ASSERT_TRUE(file.WriteEndRecord(static_cast<int>(records.size())).Ok());
+        ASSERT_TRUE(file.Sync().Ok());
         session.trackSelection.assign(16, '0');
         session.trackSelection[static_cast<std::size_t>(track - 1)] = '1';
-        RecalculateTracks(session, ui);
+        ASSERT_TRUE(RecalculateTracks(session, ui).Ok());
         ASSERT_EQ(session.piece.itemCount[track], static_cast<int>(records.size()));
     }
 
@@ -78,18 +80,21 @@ protected:
         return records;
     }
 
+    // Read through a handle of its own, as another program would see it.
     TrackRecord Record(int track, int position)
     {
-        FileWriteResult error;
-        auto file = TrackFile::Open(TrackPath(track), error);
-        return file ? file->ReadTrackRecord(position) : TrackRecord{};
+        TrackFile file;
+        TrackRecord record;
+        if (!file.Open(TrackPath(track)).Ok() || !file.ReadTrackRecord(position, record).Ok()) {
+            ADD_FAILURE() << "track file " << track << " unreadable";
+        }
+        return record;
     }
 
     int RecordCount(int track)
     {
-        FileWriteResult error;
-        auto file = TrackFile::Open(TrackPath(track), error);
-        return file ? file->RecordCount() : -1;
+        TrackFile file;
+        return file.Open(TrackPath(track)).Ok() ? file.RecordCount() : -1;
     }
 
     void Key(EntryKey key) { entry->KeyPressed(key); }

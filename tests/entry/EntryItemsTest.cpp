@@ -156,25 +156,24 @@ TEST_F(EntryItems, InsertingRestsGrowsTheCapacityOrInsertsNothing)
     session.piece.header.itemsPerTrack = 5;
     ASSERT_TRUE(AllocatePiece(session.piece, ui));
     GivenTrack(2, NamedItems(3));
-    FileWriteResult error;
-    auto file = TrackFile::Open(TrackPath(2), error);
-    ASSERT_TRUE(file);
+    TrackFile file;
+    ASSERT_TRUE(file.Open(TrackPath(2)).Ok());
     const TrackRecord rest{"R", "0", "q", "0", "0", "1"};
     bool changed = false;
 
     ui.scriptedInputs = {""};
-    auto refused = InsertRests(*file, session.piece, 2, 1, 2, rest, ui, changed);
+    auto refused = InsertRests(file, session.piece, 2, 1, 2, rest, ui, changed);
     EXPECT_EQ(refused.outcome, InsertOutcome::RefusedForCapacity);
     EXPECT_EQ(session.piece.itemCount[2], 3);
 
     ui.scriptedInputs = {"9"};
-    auto inserted = InsertRests(*file, session.piece, 2, 1, 2, rest, ui, changed);
+    auto inserted = InsertRests(file, session.piece, 2, 1, 2, rest, ui, changed);
     EXPECT_EQ(inserted.outcome, InsertOutcome::Inserted);
     EXPECT_EQ(session.piece.itemCount[2], 5);
-    EXPECT_EQ(file->ReadTrackRecord(2), rest);
-    EXPECT_EQ(file->ReadTrackRecord(3).noteName, "C");
+    EXPECT_EQ(Record(2, 2), rest);
+    EXPECT_EQ(Record(2, 3).noteName, "C");
 
-    auto pattern = InsertPatternItems(*file, session.piece, 2, 1, 4, ui);
+    auto pattern = InsertPatternItems(file, session.piece, 2, 1, 4, ui);
     EXPECT_EQ(pattern.outcome, InsertOutcome::RefusedForCapacity);
     EXPECT_EQ(ui.LastMessage().title, "Space Limitation");
     EXPECT_EQ(session.piece.itemCount[2], 5);
