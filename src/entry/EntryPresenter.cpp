@@ -32,9 +32,8 @@ bool EntryPresenter::AddEditScanNotes()
     for (int t = 1; t <= piece.TrackCount(); ++t) {
         piece.currentItem[t] = piece.itemCount[t] + 1;
     }
-    state_.lastGoodTempo = piece.header.tempo;
-    SetText(EntryField::Tempo, piece.header.tempo);
-    MoveFocus(EntryField::Tempo);
+    ShowTempo(piece.header.tempo);
+    FocusTempo();
     return true;
 }
 
@@ -66,6 +65,22 @@ void EntryPresenter::LeaveEntryMode()
     ui_.SetStatus(1, "");
     ui_.SetStatus(2, MenuInstructions);
     track_.reset();
+}
+
+void EntryPresenter::ShowTempo(const std::string& tempo)
+{
+    state_.lastGoodTempo = tempo;
+    SetText(EntryField::Tempo, tempo);
+}
+
+void EntryPresenter::ShowTrack(const std::string& track)
+{
+    SetText(EntryField::Track, track);
+}
+
+void EntryPresenter::FocusTempo()
+{
+    MoveFocus(EntryField::Tempo);
 }
 
 void EntryPresenter::MenuOpened()
@@ -168,6 +183,10 @@ void EntryPresenter::MoveFocus(EntryField to, bool forward)
     }
     const EntryField from = state_.focus;
     if (from == to) {
+        // Already there: the text is selected again so that typing replaces it.
+        if (IsTextField(to)) {
+            view_.SelectAllText(to);
+        }
         return;
     }
     if (IsTextField(from)) {

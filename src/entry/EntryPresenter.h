@@ -29,8 +29,15 @@ public:
 
     // Add/Edit/Scan Notes. Does nothing and answers false when no piece is open.
     bool AddEditScanNotes();
+    // Menus off, fields on: Add/Edit/Scan Notes and a new piece.
+    void EnterEntryMode();
     // Exit to Menu, Esc, Alt+X; also the state the window starts in.
     void LeaveEntryMode();
+    // The file commands show the piece's tempo and track 1 and put the
+    // focus into the tempo field.
+    void ShowTempo(const std::string& tempo);
+    void ShowTrack(const std::string& track);
+    void FocusTempo();
     // The File, Edit or Miscellaneous menu was opened.
     void MenuOpened();
     void ShowItemCounts();
@@ -83,7 +90,6 @@ private:
     void Refuse(EntryField field);
 
     // Display
-    void EnterEntryMode();
     void SetText(EntryField field, const std::string& text);
     void SetShown(EntryField field, bool fieldShown, bool labelShown);
     void HideParameterFields();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,11 @@
 #include <QPushButton>
 
 #include "entry/EntryMessages.h"
+#include "app/GuardCommand.h"
 #include "entry/EntryPresenter.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
+#include "ui/QtMainWindowView.h"
 #include "ui/EntryNoteOptionsView.h"
 #include "ui/EntryReviseBarNumbersView.h"
 
@@ -87,7 +90,7 @@ char Latin1Of(QChar c)
 }  // namespace
 
 EntryScreen::EntryScreen(Session& session, UserInterface& ui, QWidget* parent)
-    : QWidget(parent), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
+    : QWidget(parent), ui_(ui), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
 {
     setObjectName("fraEntry");
     BuildControls();
@@ -182,8 +185,33 @@ template <typename F>
 void EntryScreen::Quietly(F&& call)
 {
     ++quiet_;
-    call();
+    GuardCommand(ui_, call);
     --quiet_;
+}
+
+void EntryScreen::SetTempoText(const std::string& text)
+{
+    Quietly([&] { presenter_->ShowTempo(text); });
+}
+
+void EntryScreen::SetTrackText(const std::string& text)
+{
+    Quietly([&] { presenter_->ShowTrack(text); });
+}
+
+void EntryScreen::FocusTempo()
+{
+    Quietly([&] { presenter_->FocusTempo(); });
+}
+
+void EntryScreen::EnterEntryMode()
+{
+    Quietly([&] { presenter_->EnterEntryMode(); });
+}
+
+void EntryScreen::LeaveEntryMode()
+{
+    Quietly([&] { presenter_->LeaveEntryMode(); });
 }
 
 bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
@@ -310,6 +338,28 @@ void EntryScreen::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
 {
     EntryReviseBarNumbersView view(dialog, this);
     view.exec();
+}
+
+EntryScreen* InstallEntryScreen(MainWindow& window, QtMainWindowView& view, Session& session,
+                                UserInterface& ui)
+{
+    QWidget* area = window.EntryArea();
+    auto* screen = new EntryScreen(session, ui, area);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screen);
+    layout->addStretch(1);
+    view.SetEntryArea(screen);
+    window.BindCommand(QStringLiteral("mnuEdtNotes"), [screen, &ui] {
+        GuardCommand(ui, [screen] { (void)screen->Presenter().AddEditScanNotes(); });
+    });
+    // Opening a command menu lets the fields be checked again.
+    for (const char* name : {"mnuFile", "mnuEdit", "mnuMisc"}) {
+        if (QMenu* menu = window.Menu(QLatin1String(name))) {
+            QObject::connect(menu, &QMenu::aboutToShow, screen, [screen] { screen->Presenter().MenuOpened(); });
+        }
+    }
+    return screen;
 }
 
 }  // namespace sorvanta::ui

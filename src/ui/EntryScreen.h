@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "entry/EntryView.h"
+#include "ui/EntryAreaBinding.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ namespace sorvanta::ui {
 // The entry area of the main window: the nine entry fields with their
 // labels and hints and the Accept and Exit buttons, bound to the entry
 // presenter. Keys and focus changes go to the presenter first.
-class EntryScreen : public QWidget, public EntryView {
+class EntryScreen : public QWidget, public EntryView, public EntryAreaBinding {
     Q_OBJECT
 public:
     EntryScreen(Session& session, UserInterface& ui, QWidget* parent = nullptr);
@@ -30,6 +31,13 @@ public:
 
     EntryPresenter& Presenter() { return *presenter_; }
     QLineEdit* Field(EntryField field) const;
+
+    // EntryAreaBinding: what the file commands ask of the entry area.
+    void SetTempoText(const std::string& text) override;
+    void SetTrackText(const std::string& text) override;
+    void FocusTempo() override;
+    void EnterEntryMode() override;
+    void LeaveEntryMode() override;
 
     // EntryView
     void ShowText(EntryField field, const std::string& text) override;
@@ -56,6 +64,7 @@ private:
     template <typename F>
     void Quietly(F&& call);
 
+    UserInterface& ui_;
     std::unique_ptr<EntryPresenter> presenter_;
     std::array<QLineEdit*, entryTextFieldCount> fields_{};
     std::array<QLabel*, entryTextFieldCount> labels_{};
@@ -63,5 +72,13 @@ private:
     QPushButton* exitButton_ = nullptr;
     int quiet_ = 0;
 };
+
+class MainWindow;
+class QtMainWindowView;
+
+// Puts the entry screen into the main window's entry area, makes it the
+// window view's entry area and binds Add/Edit/Scan Notes; the window owns it.
+EntryScreen* InstallEntryScreen(MainWindow& window, QtMainWindowView& view, Session& session,
+                                UserInterface& ui);
 
 }  // namespace sorvanta::ui

@@ -9,6 +9,7 @@
 #include "storage/DirectoryDialog.h"
 #include "storage/NewPiece.h"
 #include "storage/SaveChanges.h"
+#include "ui/EntryScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
 #include "ui/QtPlatform.h"
@@ -22,6 +23,7 @@ WindowApplication::WindowApplication()
       platform(std::make_unique<QtPlatform>(window->menuBar())),
       view(std::make_unique<QtMainWindowView>(*window, session))
 {
+    InstallEntryScreen(*window, *view, session, *ui);
     BindCommands();
 }
 
