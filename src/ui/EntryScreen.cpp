@@ -332,12 +332,14 @@ void EntryScreen::ShowNoteOptions(NoteOptionsDialog& dialog)
 {
     EntryNoteOptionsView view(dialog, this);
     view.exec();
+    window()->activateWindow();
 }
 
 void EntryScreen::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
 {
     EntryReviseBarNumbersView view(dialog, this);
     view.exec();
+    window()->activateWindow();
 }
 
 EntryScreen* InstallEntryScreen(MainWindow& window, QtMainWindowView& view, Session& session,

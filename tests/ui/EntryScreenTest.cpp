@@ -1,0 +1,200 @@
+// The entry screen in the real window, driven by real key events.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "storage/PiecePaths.h"
+#include "storage/TrackFile.h"
+#include "support/ScratchDirectory.h"
+#include "ui/EntryNoteOptionsView.h"
+#include "ui/MainWindow.h"
+#include "ui/TrackColumn.h"
+#include "ui/WindowApplication.h"
+
+namespace sorvanta::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using sorvanta::testing::ScratchDirectory;
+using sorvanta::testing::WriteBytes;
+
+// The program with a new piece ETUDE: File, New leaves the entry screen on
+// with the focus in the tempo field.
+class EntryScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fileDirectory = scratch.Path() / "music";
+        fs::create_directories(fileDirectory);
+        WriteBytes(scratch.ProfileFile(), "[sorvanta]\r\nFile Path=" + fileDirectory.string() + "\r\n");
+        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        const fs::path helpDirectory = fs::path(SORVANTA_TEST_DATA).parent_path().parent_path() / "data";
+        ::setenv("PATH", (helpDirectory.string() + ":" + savedPath).c_str(), 1);
+        ASSERT_TRUE(program.Start());
+        program.Window().show();
+        program.Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+        {
+            sorvanta::testing::ModalScript script;
+            script.Then<QInputDialog>([](QInputDialog& box) {
+                box.setTextValue("etude");
+                box.accept();
+            });
+            program.Window().MenuAction("mnuFilNew")->trigger();
+        }
+        ASSERT_TRUE(program.CurrentSession().fileOpenFlag);
+        program.Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+    }
+    void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
+
+    QLineEdit& Field(const char* name)
+    {
+        auto* field = program.Window().findChild<QLineEdit*>(name);
+        if (!field)
+            throw std::runtime_error(std::string("no field ") + name);
+        return *field;
+    }
+    QString Focused() const
+    {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QString();
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // Types into the field that has the focus, then Enter.
+    void TypeEnter(const char* text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        Press(Qt::Key_Return);
+    }
+
+    TrackRecord Record(int track, int position)
+    {
+        const auto paths = PiecePaths(fileDirectory, "ETUDE");
+        TrackFile file;
+        TrackRecord record;
+        EXPECT_TRUE(file.Open(paths.TrackFile(track)).Ok());
+        EXPECT_TRUE(file.ReadTrackRecord(position, record).Ok());
+        return record;
+    }
+
+    ScratchDirectory scratch;
+    fs::path fileDirectory;
+    std::string savedPath;
+    WindowApplication program;
+};
+
+TEST_F(EntryScreenTest, APassageTypedWithF12AfterEachItem)
+{
+    ASSERT_EQ(Focused(), "txtTempo");
+    EXPECT_EQ(Field("txtTempo").text(), "60");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Focused(), "txtTrack");
+    TypeEnter("2");
+    ASSERT_EQ(Focused(), "txtItem");
+    EXPECT_EQ(Field("txtItem").text(), "1");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Focused(), "txtBar");
+    TypeEnter("1");
+    TypeEnter("c#");
+    TypeEnter("4");
+    TypeEnter("Q");
+    Press(Qt::Key_Return);  // adjustment stays 0
+    ASSERT_EQ(Focused(), "txtDyn");
+    QTest::keyClicks(QApplication::focusWidget(), "80");
+    Press(Qt::Key_F12);
+    ASSERT_EQ(Focused(), "txtBar");
+    Press(Qt::Key_F12);  // the same note again
+    // A rest, then a flat typed e, b.
+    Press(Qt::Key_Return);
+    TypeEnter("r");
+    EXPECT_FALSE(Field("txtOcta").isVisible());
+    ASSERT_EQ(Focused(), "txtDur") << "the hidden octave is skipped";
+    TypeEnter("h");
+    Press(Qt::Key_F12);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    Press(Qt::Key_Return);
+    TypeEnter("eb");
+    TypeEnter("5");
+    Press(Qt::Key_F12);
+
+    const Session& session = program.CurrentSession();
+    ASSERT_EQ(session.piece.itemCount[2], 4);
+    EXPECT_EQ(Record(2, 1), (TrackRecord{"C#", "4", "q", "0", "80", "1"}));
+    EXPECT_EQ(Record(2, 2), (TrackRecord{"C#", "4", "q", "0", "80", "1"}));
+    EXPECT_EQ(Record(2, 3), (TrackRecord{"R", "0", "h", "0", "0", "1"}));
+    EXPECT_EQ(Record(2, 4), (TrackRecord{"Eb", "5", "h", "0", "80", "2"}));
+    EXPECT_EQ(Record(2, 5).noteName, "END");
+    EXPECT_EQ(session.piece.Item(2, 1), (CompiledItem{61, 480, 80, 1}));
+    EXPECT_EQ(session.piece.Item(2, 3), (CompiledItem{0, 960, 0, 1}));
+    EXPECT_EQ(session.piece.Item(2, 4), (CompiledItem{75, 960, 80, 2}));
+    EXPECT_EQ(Field("txtItem").text(), "5");
+    EXPECT_EQ(program.Window().Tracks().Value(2), "4");
+}
+
+TEST_F(EntryScreenTest, TempoOnTrackOneHidesItsFieldsAndEscapeLeaves)
+{
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Field("txtNote").text(), "TEMPO");
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(Field("txtOcta").isVisible());
+    EXPECT_FALSE(Field("txtDur").isVisible());
+    EXPECT_FALSE(Field("txtAdj").isVisible());
+    EXPECT_EQ(Field("txtDur").text(), "q");
+    ASSERT_EQ(Focused(), "txtDyn");
+    QTest::keyClicks(QApplication::focusWidget(), "96");
+    Press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(program.CurrentSession().piece.Item(1, 1), (CompiledItem{130, 0, 96, 1}));
+    ASSERT_EQ(Focused(), "txtBar");
+
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), "txtItem");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Field("txtNote").isEnabled());
+    EXPECT_TRUE(program.Window().Menu("mnuFile")->menuAction()->isEnabled());
+    EXPECT_FALSE(program.Window().findChild<QPushButton*>("btnAccept")->isVisible());
+}
+
+TEST_F(EntryScreenTest, OptionsAtNoteFromF7)
+{
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    ASSERT_EQ(Focused(), "txtNote");
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "frmNoteOptions");
+            EXPECT_EQ(dialog.windowTitle(), "Options at Note");
+            dialog.findChild<QRadioButton*>("optMeter")->setChecked(true);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        Press(Qt::Key_F7);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+    EXPECT_EQ(Field("txtNote").text(), "METER");
+    auto* help = program.Window().findChild<QLabel*>("pnlComment1");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "Press <ENTER> to accept");
+    EXPECT_EQ(Focused(), "txtNote");
+}
+
+}  // namespace
+}  // namespace sorvanta::ui
