@@ -196,14 +196,16 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& headerPaths)
         QAction* entry = recentEntries[i];
         const bool used = i <= shown;
         entry->setText(used ? EscapeAmpersands(ToQString(headerPaths[i - 1])) : QString());
-        entry->setData(used ? ToQString(headerPaths[i - 1]) : QString());
         entry->setVisible(used);
+        entry->setEnabled(used && recentFileChosen);
     }
 }
 
 void MainWindow::OnRecentFileChosen(std::function<void(int)> handler)
 {
     recentFileChosen = std::move(handler);
+    for (std::size_t i = 1; i <= recentFileSlots; ++i)
+        recentEntries[i]->setEnabled(recentEntries[i]->isVisible() && recentFileChosen);
 }
 
 void MainWindow::SetTitleText(const QString& title)

@@ -161,8 +161,10 @@ TEST(MainWindowRecentFiles, EntriesFollowTheListAndReportTheirNumber)
     EXPECT_TRUE(window.MenuAction("mnuFileArray(2)")->isVisible());
     EXPECT_FALSE(window.MenuAction("mnuFileArray(3)")->isVisible());
 
+    EXPECT_FALSE(window.MenuAction("mnuFileArray(1)")->isEnabled()) << "nothing opens it yet";
     int chosen = 0;
     window.OnRecentFileChosen([&](int entry) { chosen = entry; });
+    EXPECT_TRUE(window.MenuAction("mnuFileArray(2)")->isEnabled());
     window.MenuAction("mnuFileArray(2)")->trigger();
     EXPECT_EQ(chosen, 2);
 

@@ -1,0 +1,232 @@
+// Drives the window under the offscreen platform through Open, Recalc, Save
+// and Make .MID file on the largest piece the tables hold (16 tracks of
+// 32,766 items), and compares each with sorvanta-cli doing the same work.
+//
+//   bench_window [path to sorvanta-cli]
+#include <stdlib.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Session.h"
+#include "ui/MainWindow.h"
+#include "ui/TrackColumn.h"
+#include "ui/WindowApplication.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int trackCount = 16;
+constexpr int itemsPerTrack = 32766;
+constexpr const char* title = "BENCH";
+
+std::string Field(const std::string& text, std::size_t width)
+{
+    std::string field = text.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+std::string Record(const std::string& note, const std::string& octave, const std::string& value,
+                   const std::string& dynamics, int bar)
+{
+    return Field(note, 5) + Field(octave, 1) + Field(value, 10) + Field("0", 4) + Field(dynamics, 3) +
+           Field(std::to_string(bar), 4);
+}
+
+// Every track holds quarter notes (or quarter rests where notes are not
+// allowed), so the piece is in balance and every command does all its work.
+void WriteTrackFile(const fs::path& file, int track)
+{
+    static const char* notes[] = {"C", "D", "E", "F", "G", "A", "B", "C#", "Eb"};
+    const bool sounding = track >= 2 && track <= 13;
+    std::string bytes;
+    bytes.reserve((itemsPerTrack + 1) * 27);
+    for (int item = 1; item <= itemsPerTrack; ++item) {
+        const int bar = (item - 1) / 4 + 1;
+        if (sounding)
+            bytes += Record(notes[(item + track) % 9], "4", "q", "64", bar);
+        else
+            bytes += Record("R", "", "q", "", bar);
+    }
+    bytes += Field("END", 27);
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path MakePiece(const fs::path& fileDirectory)
+{
+    const fs::path pieceDirectory = fileDirectory / (std::string(title) + ".PCR");
+    fs::create_directories(pieceDirectory);
+    for (int track = 1; track <= trackCount; ++track) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%02d", title, track);
+        WriteTrackFile(pieceDirectory / name, track);
+    }
+    return pieceDirectory;
+}
+
+double RunCli(const QString& cli, const QStringList& arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(cli, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        std::cerr << "sorvanta-cli " << arguments.join(' ').toStdString() << " failed\n";
+        return -1;
+    }
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// Answers every dialog a command opens the way a user in a hurry would:
+// all tracks and OK in the track selection, OK elsewhere. Messages are
+// counted: a command that shows one has not done its work.
+class DialogAnswers {
+public:
+    DialogAnswers()
+    {
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [this] { Answer(); });
+        poll.start();
+    }
+    int messages = 0;
+
+private:
+    void Answer()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            ++messages;
+            std::cerr << "message: " << box->windowTitle().toStdString() << ": " << box->text().toStdString()
+                      << "\n";
+            box->accept();
+            return;
+        }
+        if (auto* all = dialog->findChild<QCheckBox*>("chkTrack(0)"); all && !all->isChecked())
+            all->click();
+        for (const char* ok : {"btnSelTrkOK", "btnOK"}) {
+            if (auto* button = dialog->findChild<QPushButton*>(ok)) {
+                button->click();
+                return;
+            }
+        }
+        dialog->reject();
+    }
+
+    QTimer poll;
+};
+
+struct Measure {
+    const char* command;
+    double windowMs = -1;
+    double cliMs = -1;
+    const char* cliWork;
+};
+
+double Trigger(sorvanta::ui::MainWindow& window, const char* menuItem)
+{
+    QAction* action = window.MenuAction(menuItem);
+    if (!action || !action->isEnabled())
+        return -1;
+    DialogAnswers answers;
+    QElapsedTimer clock;
+    clock.start();
+    action->trigger();
+    // What the command left to draw counts too.
+    window.Tracks().Flush();
+    QCoreApplication::processEvents();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    return answers.messages == 0 ? ms : -1;
+}
+
+void Print(const Measure& m)
+{
+    std::printf("%-16s", m.command);
+    if (m.windowMs < 0) {
+        std::printf(" window: not available\n");
+        return;
+    }
+    std::printf(" window %8.1f ms", m.windowMs);
+    if (m.cliMs > 0)
+        std::printf("   cli %8.1f ms (%s)   ratio %.2f\n", m.cliMs, m.cliWork, m.windowMs / m.cliMs);
+    else
+        std::printf("   cli: not available (%s)\n", m.cliWork);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString cli = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                 : QCoreApplication::applicationDirPath() + "/../sorvanta-cli";
+
+    std::string scratch = (fs::temp_directory_path() / "sorvanta-bench-window-XXXXXX").string();
+    if (mkdtemp(scratch.data()) == nullptr)
+        return 1;
+    const fs::path fileDirectory = fs::path(scratch) / "music";
+    const fs::path pieceDirectory = MakePiece(fileDirectory);
+    const fs::path headerFile = pieceDirectory / (std::string(title) + ".PCR");
+    const QString piece = QString::fromStdString(pieceDirectory.string());
+    {
+        std::ofstream profile(fs::path(scratch) / "sorvanta.ini", std::ios::binary);
+        profile << "[sorvanta]\r\nFile Path=" << fileDirectory.string() << "\r\nFile1=" << headerFile.string()
+                << "\r\nNts=" << itemsPerTrack + 1 << "\r\nResolution= 0\r\n";
+    }
+    ::setenv("SORVANTA_PROFILE", (fs::path(scratch) / "sorvanta.ini").c_str(), 1);
+    // The help file lies beside the programs, one directory up.
+    const std::string path = (QCoreApplication::applicationDirPath() + "/..").toStdString() + ":" +
+                             (getenv("PATH") ? getenv("PATH") : "");
+    ::setenv("PATH", path.c_str(), 1);
+
+    // The command line builds the header file the window then opens.
+    Measure recalc{"Recalc + Save", -1, RunCli(cli, {"recalc", piece}), "recalc"};
+    Measure open{"Open", -1, RunCli(cli, {"items", piece, "--track", "16"}), "items --track 16"};
+    Measure midi{"Make .MID file", -1, RunCli(cli, {"midi", piece}), "midi"};
+
+    sorvanta::ui::WindowApplication program;
+    if (!program.Start())
+        return 1;
+    sorvanta::ui::MainWindow& window = program.Window();
+    window.show();
+    QCoreApplication::processEvents();
+
+    open.windowMs = Trigger(window, "mnuFileArray(1)");
+    const double recalcMs = Trigger(window, "mnuFilRecalc");
+    const double saveMs = Trigger(window, "mnuFilSave");
+    recalc.windowMs = recalcMs >= 0 && saveMs >= 0 ? recalcMs + saveMs : -1;
+    midi.windowMs = Trigger(window, "mnuFilMid");
+
+    const sorvanta::Session& session = program.CurrentSession();
+    const bool complete = session.fileOpenFlag && session.piece.TrackCount() == trackCount &&
+                          session.piece.itemCount[trackCount] == itemsPerTrack;
+    std::printf("piece of %d tracks x %d items%s\n", trackCount, itemsPerTrack,
+                complete ? "" : " (NOT fully open in the window)");
+    std::printf("  Recalc %.1f ms, Save %.1f ms in the window\n", recalcMs, saveMs);
+    for (const Measure& m : {open, recalc, midi})
+        Print(m);
+    fs::remove_all(scratch);
+    return complete ? 0 : 1;
+}
