@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -206,6 +207,13 @@ int main(int argc, char* argv[])
     Measure open{"Open", -1, RunCli(cli, {"items", piece, "--track", "16"}), "items --track 16"};
     Measure midi{"Make .MID file", -1, RunCli(cli, {"midi", piece}), "midi"};
 
+    const fs::path midiFile = pieceDirectory / (std::string(title) + ".MID");
+    std::string cliMidi;
+    {
+        std::ifstream in(midiFile, std::ios::binary);
+        cliMidi.assign(std::istreambuf_iterator<char>(in), {});
+    }
+
     sorvanta::ui::WindowApplication program;
     if (!program.Start())
         return 1;
@@ -214,6 +222,7 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     open.windowMs = Trigger(window, "mnuFileArray(1)");
+    const bool countsShown = window.Tracks().Value(trackCount) == QString::number(itemsPerTrack);
     const double recalcMs = Trigger(window, "mnuFilRecalc");
     const double saveMs = Trigger(window, "mnuFilSave");
     recalc.windowMs = recalcMs >= 0 && saveMs >= 0 ? recalcMs + saveMs : -1;
@@ -221,12 +230,19 @@ int main(int argc, char* argv[])
 
     const sorvanta::Session& session = program.CurrentSession();
     const bool complete = session.fileOpenFlag && session.piece.TrackCount() == trackCount &&
-                          session.piece.itemCount[trackCount] == itemsPerTrack;
-    std::printf("piece of %d tracks x %d items%s\n", trackCount, itemsPerTrack,
-                complete ? "" : " (NOT fully open in the window)");
+                          session.piece.itemCount[trackCount] == itemsPerTrack && countsShown;
+    std::string windowMidi;
+    {
+        std::ifstream in(midiFile, std::ios::binary);
+        windowMidi.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const bool sameMidi = !cliMidi.empty() && windowMidi == cliMidi;
+    std::printf("piece of %d tracks x %d items%s; .MID file of %zu bytes, %s\n", trackCount, itemsPerTrack,
+                complete ? "" : " (NOT fully open in the window)", windowMidi.size(),
+                sameMidi ? "the same as sorvanta-cli's" : "DIFFERENT from sorvanta-cli's");
     std::printf("  Recalc %.1f ms, Save %.1f ms in the window\n", recalcMs, saveMs);
     for (const Measure& m : {open, recalc, midi})
         Print(m);
     fs::remove_all(scratch);
-    return complete ? 0 : 1;
+    return complete && sameMidi ? 0 : 1;
 }

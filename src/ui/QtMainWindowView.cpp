@@ -5,6 +5,7 @@
 #include "ui/EntryAreaBinding.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
+#include "ui/MidiFileWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/TrackSelectionWindow.h"
 #include "ui/WindowPlacement.h"
@@ -105,6 +106,11 @@ void QtMainWindowView::ShowSettingsDialog(SettingsDialog& dialog)
 void QtMainWindowView::ShowDirectoryDialog(DirectoryDialog& dialog)
 {
     Made(directoryWindow, window, session.scaleWindows).Run(dialog);
+}
+
+void QtMainWindowView::RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus)
+{
+    Made(midiFileWindow, window, session.scaleWindows).Run(dialog, settings, dialogStatus);
 }
 
 }  // namespace sorvanta::ui

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/MainWindowView.h"
+#include "midi/MidiFileDialog.h"
 
 namespace sorvanta {
 struct Session;
@@ -13,14 +14,15 @@ namespace sorvanta::ui {
 class DirectoryWindow;
 class EntryAreaBinding;
 class MainWindow;
+class MidiFileWindow;
 class SettingsWindow;
 class TrackSelectionWindow;
 
 // MainWindowView on the Qt main window: placement, title label, recent
-// files, the entry area's modes and the modal dialogs. Each dialog window is
+// files, the entry area's modes and the modal dialogs, frmMidFile included. Each dialog window is
 // made at its first showing (scaled as the start-up decided) and then only
 // hidden, as the dialogs keep their state between showings.
-class QtMainWindowView : public MainWindowView {
+class QtMainWindowView : public MainWindowView, public MidiFileDialogView {
 public:
     QtMainWindowView(MainWindow& window, const Session& session);
     ~QtMainWindowView() override;
@@ -40,6 +42,7 @@ public:
     void ShowTrackSelectionDialog(TrackSelection& dialog) override;
     void ShowSettingsDialog(SettingsDialog& dialog) override;
     void ShowDirectoryDialog(DirectoryDialog& dialog) override;
+    void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) override;
 
 private:
     MainWindow& window;
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<TrackSelectionWindow> trackSelectionWindow;
     std::unique_ptr<SettingsWindow> settingsWindow;
     std::unique_ptr<DirectoryWindow> directoryWindow;
+    std::unique_ptr<MidiFileWindow> midiFileWindow;
 };
 
 }  // namespace sorvanta::ui

@@ -5,9 +5,13 @@
 #include "app/GuardCommand.h"
 #include "app/SettingsDialog.h"
 #include "app/StartUp.h"
+#include "midi/CheckTracksForBalance.h"
 #include "midi/ChooseTracks.h"
+#include "midi/MakeMidiFile.h"
 #include "storage/DirectoryDialog.h"
+#include "storage/FileCommands.h"
 #include "storage/NewPiece.h"
+#include "storage/OpenPiece.h"
 #include "storage/SaveChanges.h"
 #include "ui/EntryScreen.h"
 #include "ui/MainWindow.h"
@@ -44,11 +48,36 @@ void WindowApplication::Bind(const char* menuItem, std::function<void()> command
 void WindowApplication::BindCommands()
 {
     Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
+    Bind("mnuFilOpen", [this] { FileOpen(session, *ui, *view); });
+    Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui, *view); });
+    Bind("mnuFilDelete", [this] { FileDelete(session, *ui); });
     Bind("mnuFilSave", [this] { (void)FileSave(session, *ui); });
+    Bind("mnuFilMid", [this] { (void)MakeMidiFile(session, *ui, *view); });
+    Bind("mnuFilExit", [this] { Exit(); });
+    window->OnRecentFileChosen([this](int entry) {
+        GuardCommand(*ui, [&] { RecentFileClick(session, *ui, *view, entry); });
+    });
+    window->OnCloseRequested([this] { return MayExit(); });
+
+    Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui, *view); });
+    Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });
     Bind("mnuPlySuppress", [this] { SuppressCommand(session, *view); });
     Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *view); });
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
     Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
+}
+
+bool WindowApplication::MayExit()
+{
+    bool mayExit = false;
+    GuardCommand(*ui, [&] { mayExit = FileExit(session, *ui, *view); });
+    return mayExit;
+}
+
+void WindowApplication::Exit()
+{
+    if (MayExit())
+        window->CloseApproved();
 }
 
 }  // namespace sorvanta::ui

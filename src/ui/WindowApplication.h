@@ -33,6 +33,10 @@ private:
     // The menu item runs the command; an unexpected failure ends the command
     // with the run-time error message, never the program.
     void Bind(const char* menuItem, std::function<void()> command);
+    // File, Exit and closing the window: offers to save first; false keeps
+    // the program running.
+    bool MayExit();
+    void Exit();
 
     Session session;
     std::unique_ptr<MainWindow> window;
