@@ -3,11 +3,10 @@
 // same events, at 2,000 and 32,766 items per track, and reports the ratio,
 // the peak memory of each run and how the time grows with the items.
 //
-// bench_midi [SORVANTA_CLI] [RUNS]   (default: the sorvanta-cli of this build, 5 runs)
+// bench_midi [SORVANTA_CLI] [RUNS]   (default: the sorvanta-cli of this build, best of 9 runs)
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,14 +22,18 @@ extern char** environ;
 namespace {
 
 struct Measure {
-    double seconds = 0;
+    double seconds = 0;     // wall time
+    double cpuSeconds = 0;  // user + system time
     long peakKb = 0;
 };
 
 // Runs a program (no shell) with its output discarded and returns its wall
-// time and peak resident memory.
-Measure Run(const std::vector<std::string>& arguments)
+// time and peak resident memory. The memory comes from /usr/bin/time: a
+// child spawned from this process would count this process's own pages.
+Measure Run(const std::vector<std::string>& program, const std::filesystem::path& memoryFile)
 {
+    std::vector<std::string> arguments = {"/usr/bin/time", "-f", "%M %U %S", "-o", memoryFile.string()};
+    arguments.insert(arguments.end(), program.begin(), program.end());
     std::vector<char*> argv;
     for (const auto& a : arguments) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -46,27 +49,29 @@ Measure Run(const std::vector<std::string>& arguments)
     }
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error(arguments[0] + " failed with status " + std::to_string(status));
+        throw std::runtime_error(program[0] + " failed with status " + std::to_string(status));
     }
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    long peakKb = 0;
+    double user = 0, system = 0;
+    std::ifstream(memoryFile) >> peakKb >> user >> system;
+    return {std::chrono::duration<double>(end - start).count(), user + system, peakKb};
 }
 
-Measure Median(const std::vector<std::string>& arguments, int runs)
+// The fastest of several runs: other work on the machine only ever adds time.
+// The memory is the highest peak of all runs.
+Measure Best(const std::vector<std::string>& arguments, const std::filesystem::path& scratch, int runs)
 {
-    std::vector<Measure> all;
-    for (int i = 0; i < runs; ++i) {
-        all.push_back(Run(arguments));
+    Measure best = Run(arguments, scratch / "peak-memory");
+    for (int i = 1; i < runs; ++i) {
+        const Measure next = Run(arguments, scratch / "peak-memory");
+        best.seconds = std::min(best.seconds, next.seconds);
+        best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
+        best.peakKb = std::max(best.peakKb, next.peakKb);
     }
-    std::sort(all.begin(), all.end(), [](const Measure& a, const Measure& b) { return a.seconds < b.seconds; });
-    Measure median = all[all.size() / 2];
-    for (const Measure& m : all) {
-        median.peakKb = std::max(median.peakKb, m.peakKb);
-    }
-    return median;
+    return best;
 }
 
 std::string ReadAll(const std::filesystem::path& file)
@@ -91,8 +96,8 @@ Row Compare(const std::string& cli, const std::filesystem::path& scratch, int it
     const auto csvMidi = scratch / (title + ".csvmidi.mid");
     bench::WriteFile(csv, bench::MidiCsv(piece));
 
-    Row row{items, Median({cli, "midi", pieceDirectory.string()}, runs),
-            Median({"csvmidi", "-x", csv.string(), csvMidi.string()}, runs), false};
+    Row row{items, Best({cli, "midi", pieceDirectory.string()}, scratch, runs),
+            Best({"csvmidi", "-x", csv.string(), csvMidi.string()}, scratch, runs), false};
     // The two files must carry the same events: ours ends with ten 0x1A bytes
     // that csvmidi does not write.
     std::string ours = ReadAll(pieceDirectory / (title + ".MID"));
@@ -108,7 +113,7 @@ Row Compare(const std::string& cli, const std::filesystem::path& scratch, int it
 int main(int argc, char** argv)
 {
     std::string cli = argc > 1 ? argv[1] : "";
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     if (cli.empty()) {
         cli = (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "sorvanta-cli").string();
     }
@@ -120,12 +125,14 @@ int main(int argc, char** argv)
         for (int items : {2000, 4000, 16383, 32766}) {
             rows.push_back(Compare(cli, scratch, items, runs));
         }
-        std::printf("%8s %12s %10s %12s %10s %7s %s\n", "items", "sorvanta s", "peak MB", "csvmidi s", "peak MB",
-                    "ratio", "same bytes");
+        std::printf("best of %d runs; wall and cpu (user + system) seconds\n", runs);
+        std::printf("%8s %10s %10s %8s %10s %10s %8s %7s %s\n", "items", "ours wall", "ours cpu", "peak MB",
+                    "csvmidi", "its cpu", "peak MB", "ratio", "same bytes");
         for (const Row& row : rows) {
-            std::printf("%8d %12.4f %10.1f %12.4f %10.1f %7.3f %s\n", row.items, row.ours.seconds,
-                        row.ours.peakKb / 1024.0, row.csvmidi.seconds, row.csvmidi.peakKb / 1024.0,
-                        row.ours.seconds / row.csvmidi.seconds, row.sameBytes ? "yes" : "NO");
+            std::printf("%8d %10.4f %10.4f %8.1f %10.4f %10.4f %8.1f %7.3f %s\n", row.items, row.ours.seconds,
+                        row.ours.cpuSeconds, row.ours.peakKb / 1024.0, row.csvmidi.seconds, row.csvmidi.cpuSeconds,
+                        row.csvmidi.peakKb / 1024.0, row.ours.seconds / row.csvmidi.seconds,
+                        row.sameBytes ? "yes" : "NO");
             failures += row.sameBytes ? 0 : 1;
         }
         const Row& half = rows[2];

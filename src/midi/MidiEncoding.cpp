@@ -14,8 +14,12 @@ void EncodeBigEndian(std::string& out, std::uint32_t value, int width)
     out += static_cast<char>(value & 0xFF);
 }
 
-void EncodeVarLen(std::string& out, std::uint32_t value)
+char* EncodeVarLen(char* out, std::uint32_t value)
 {
+    if (value < 0x80) {  // most delta-times: one byte
+        *out++ = static_cast<char>(value);
+        return out;
+    }
     char groups[4];
     int count = 0;
     do {
@@ -23,9 +27,16 @@ void EncodeVarLen(std::string& out, std::uint32_t value)
         value >>= 7;
     } while (value != 0 && count < 4);
     while (count > 1) {
-        out += static_cast<char>(groups[--count] | 0x80);
+        *out++ = static_cast<char>(groups[--count] | 0x80);
     }
-    out += groups[0];
+    *out++ = groups[0];
+    return out;
+}
+
+void EncodeVarLen(std::string& out, std::uint32_t value)
+{
+    char bytes[4];
+    out.append(bytes, EncodeVarLen(bytes, value));
 }
 
 std::optional<std::int16_t> DecodeVarLen(std::string_view bytes, std::size_t position)

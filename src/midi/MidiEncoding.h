@@ -18,6 +18,8 @@ void EncodeBigEndian(std::string& out, std::uint32_t value, int width);
 // MaxVarLen): 7 bits per byte, most significant group first, bit 7 set on
 // every byte but the last, in the fewest bytes.
 void EncodeVarLen(std::string& out, std::uint32_t value);
+// The same at out, which has room for four bytes; returns the end.
+char* EncodeVarLen(char* out, std::uint32_t value);
 
 // Reads a variable-length quantity starting at the 1-based position of bytes.
 // Nothing when it runs past the end, is longer than four bytes or does not fit

@@ -1,6 +1,8 @@
 #include "midi/MidiFileWriter.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "app/LeadingNumber.h"
@@ -47,6 +49,9 @@ struct PedalState {
     bool down = false;
 };
 
+// The file grows chunk by chunk in one buffer: each chunk first makes room for
+// the most bytes it can need, then its events are written through a cursor,
+// so no event costs a check or a reallocation of its own.
 class FileBuilder {
 public:
     FileBuilder(const EventLists& lists, const MidiFileRequest& request)
@@ -60,16 +65,22 @@ private:
     const EventLists& lists;
     const MidiFileRequest& request;
     std::string out;
+    char* cursor = nullptr;
     std::string problem;
     int chunkCount = 0;
 
     bool Failed() const { return !problem.empty(); }
-    void Byte(int value) { out += static_cast<char>(value); }
+    void Byte(int value) { *cursor++ = static_cast<char>(value); }
     void Bytes(std::initializer_list<int> values)
     {
         for (int value : values) {
             Byte(value);
         }
+    }
+    void Text(const std::string& text)
+    {
+        std::memcpy(cursor, text.data(), text.size());
+        cursor += text.size();
     }
     // A delta-time, or the problem of one that a variable-length quantity
     // cannot hold.
@@ -77,8 +88,10 @@ private:
     void TextEvent(int type, const std::string& text);
     bool TempoEvent(double quartersPerMinute);
     void TimeSignature(int top, int bottomPower) { Bytes({0xFF, 0x58, 0x04, top, bottomPower, 0x18, 0x08}); }
-    std::size_t BeginChunk();
+    // Starts a chunk with room for `room` bytes of events; returns where it starts.
+    std::size_t BeginChunk(std::size_t room);
     void EndChunk(std::size_t start);
+    std::size_t SetUpRoom() const;
     void SetUpEvents();
     void TrackChunk(int track);
     void TrackEvents(int track);
@@ -96,15 +109,15 @@ void FileBuilder::Delta(std::int64_t ticks, int track, int item)
     } else if (ticks > MaxVarLen) {
         problem = TrackItem(track, item) + midi_messages::TimeTooLong;
     } else {
-        EncodeVarLen(out, static_cast<std::uint32_t>(ticks));
+        cursor = EncodeVarLen(cursor, static_cast<std::uint32_t>(ticks));
     }
 }
 
 void FileBuilder::TextEvent(int type, const std::string& text)
 {
     Bytes({0x00, 0xFF, type});
-    EncodeVarLen(out, static_cast<std::uint32_t>(text.size()));
-    out += text;
+    cursor = EncodeVarLen(cursor, static_cast<std::uint32_t>(text.size()));
+    Text(text);
 }
 
 bool FileBuilder::TempoEvent(double quartersPerMinute)
@@ -120,24 +133,36 @@ bool FileBuilder::TempoEvent(double quartersPerMinute)
     return true;
 }
 
-std::size_t FileBuilder::BeginChunk()
+std::size_t FileBuilder::BeginChunk(std::size_t room)
 {
-    const std::size_t start = out.size();
-    out += "MTrk";
-    out.append(4, '\0');  // the length, filled in once the chunk is complete
+    const std::size_t start = static_cast<std::size_t>(cursor - out.data());
+    out.resize(start + 8 + room);
+    cursor = out.data() + start;
+    Text("MTrk");
+    Bytes({0, 0, 0, 0});  // the length, filled in once the chunk is complete
     return start;
 }
 
 void FileBuilder::EndChunk(std::size_t start)
 {
+    const std::size_t end = static_cast<std::size_t>(cursor - out.data());
     std::string length;
-    EncodeBigEndian(length, static_cast<std::uint32_t>(out.size() - start - 8), 4);
+    EncodeBigEndian(length, static_cast<std::uint32_t>(end - start - 8), 4);
     out.replace(start + 4, 4, length);
+    cursor = out.data() + end;
 }
 
 bool FileBuilder::FirstEntryOfTrack1Is(int key) const
 {
     return lists.TrackCount() >= 1 && !lists.eventList[1].empty() && lists.eventList[1].front().key == key;
+}
+
+std::size_t FileBuilder::SetUpRoom() const
+{
+    // Four controller and program events, three texts with their headers, a
+    // time signature and a tempo.
+    return 64 + request.choices.copyright.size() + request.choices.title.size() +
+           std::char_traits<char>::length(midi_messages::CreatedBy);
 }
 
 void FileBuilder::SetUpEvents()
@@ -254,7 +279,13 @@ void FileBuilder::TrackEvents(int track)
 
 void FileBuilder::TrackChunk(int track)
 {
-    const std::size_t start = BeginChunk();
+    // The longest entry is a note: its delta-time, note-on, length and
+    // note-off (4 + 3 + 4 + 3 bytes); the end adds a pedal and the end event.
+    std::size_t room = 14 * lists.eventList[track].size() + 32;
+    if (chunkCount == 0) {
+        room += SetUpRoom();
+    }
+    const std::size_t start = BeginChunk(room);
     ++chunkCount;
     if (chunkCount == 1) {
         SetUpEvents();
@@ -265,16 +296,22 @@ void FileBuilder::TrackChunk(int track)
 
 void FileBuilder::ActiveSenseChunk(int interval)
 {
-    const std::size_t start = BeginChunk();
-    ++chunkCount;
     const std::int64_t end = request.balanceReference;
+    const std::int64_t messages = end / interval + 1;
+    // A chunk's length field has four bytes.
+    if (8 * messages + 8 > static_cast<std::int64_t>(UINT32_MAX)) {
+        problem = midi_messages::ActiveSenseTooLong;
+        return;
+    }
+    const std::size_t start = BeginChunk(static_cast<std::size_t>(8 * messages + 8));
+    ++chunkCount;
     std::int64_t position = 0;
     Byte(0x00);
     // Messages at 0, N, 2N ...; the last interval is cut to end with the piece.
     do {
         const std::int64_t step = position + interval > end ? end - position : interval;
         Bytes({0xF0, 0x02, 0xFE, 0xF7});
-        EncodeVarLen(out, static_cast<std::uint32_t>(step));
+        cursor = EncodeVarLen(cursor, static_cast<std::uint32_t>(step));
         position += step;
     } while (position < end);
     Bytes({0xFF, 0x2F, 0x00});
@@ -296,7 +333,7 @@ MidiFileBytes FileBuilder::Build()
     }
     std::size_t estimate = 1024;
     for (int t = 1; t <= lists.TrackCount(); ++t) {
-        estimate += 16 + lists.eventList[t].size() * 9;
+        estimate += 40 + lists.eventList[t].size() * 14;
     }
     out.reserve(estimate);
     out += "MThd";
@@ -304,6 +341,7 @@ MidiFileBytes FileBuilder::Build()
     EncodeBigEndian(out, 1, 2);
     EncodeBigEndian(out, 0, 2);  // the chunk count, known at the end
     EncodeBigEndian(out, static_cast<std::uint32_t>(division), 2);
+    cursor = out.data() + out.size();
     for (int t = 1; t <= lists.TrackCount() && !Failed(); ++t) {
         if (lists.itemCount[t] != 0) {
             TrackChunk(t);
@@ -314,7 +352,11 @@ MidiFileBytes FileBuilder::Build()
     }
     if (interval) {
         ActiveSenseChunk(*interval);
+        if (Failed()) {
+            return {"", problem};
+        }
     }
+    out.resize(static_cast<std::size_t>(cursor - out.data()));
     std::string count;
     EncodeBigEndian(count, static_cast<std::uint32_t>(chunkCount), 2);
     out.replace(10, 2, count);

@@ -25,6 +25,8 @@ inline constexpr const char* DivisionOutOfRange =
     "The piece's ticks per quarter note must be from 1 to 32767 for a MIDI file";
 inline constexpr const char* ActiveSenseOutOfRange =
     "The Active Sense interval must be from 1 to 32767 ticks";
+inline constexpr const char* ActiveSenseTooLong =
+    "The piece is too long for Active Sense messages at this interval; choose a longer one";
 inline constexpr const char* CorrectionImpossible =
     " cannot be corrected: it has no note or rest left to lengthen or shorten";
 

@@ -1,8 +1,7 @@
 #include "model/NumericText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace sorvanta {
 
@@ -39,10 +38,23 @@ std::optional<double> ParseNumeric(std::string_view text)
     if (digits == 0) {
         return std::nullopt;
     }
-    // The text is now known to be plain decimal, which strtod reads exactly
-    // as written whatever the locale's decimal point, since we never set one.
-    const std::string copy(text);
-    return std::strtod(copy.c_str(), nullptr);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    // Whole numbers of up to 15 digits, nearly every number in a track file,
+    // are exact in a double: add up their digits without the general reader.
+    if (!point && digits <= 15) {
+        std::int64_t whole = 0;
+        for (const char c : text.substr(text.front() == '-' ? 1 : 0)) {
+            whole = whole * 10 + (c - '0');
+        }
+        return static_cast<double>(text.front() == '-' ? -whole : whole);
+    }
+    // Plain decimal otherwise; from_chars reads it exactly, without the
+    // locale and without a copy.
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    return value;
 }
 
 std::int64_t RoundHalfEven(double value)

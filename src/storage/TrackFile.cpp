@@ -146,12 +146,19 @@ std::string FormatTrackRecord(const TrackRecord& record)
 TrackRecord ParseTrackRecord(std::string_view bytes)
 {
     TrackRecord record;
+    ParseTrackRecordInto(bytes, record);
+    return record;
+}
+
+void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record)
+{
     for (const auto& layout : fieldLayout) {
         if (layout.offset < bytes.size()) {
             record.*layout.field = TrimSpaces(bytes.substr(layout.offset, layout.width));
+        } else {
+            (record.*layout.field).clear();
         }
     }
-    return record;
 }
 
 std::string FindTrackFileDamage(std::string_view bytes)
@@ -325,9 +332,11 @@ TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<Tra
         return Damaged(path, std::move(damage));
     }
     const std::string_view all(bytes);
-    records.reserve(all.size() / trackRecordSize);
-    for (std::size_t offset = 0; offset < all.size(); offset += trackRecordSize) {
-        records.push_back(ParseTrackRecord(all.substr(offset, trackRecordSize)));
+    // Parsed in place: a whole track is read per recalculation, and building
+    // and moving a record for each item costs as much as parsing it.
+    records.resize(all.size() / trackRecordSize);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ParseTrackRecordInto(all.substr(i * trackRecordSize, trackRecordSize), records[i]);
     }
     return Success(path);
 }

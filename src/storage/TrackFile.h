@@ -33,6 +33,8 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result);
 std::string FormatTrackRecord(const TrackRecord& record);
 // The six fields of a 27-byte record, blanks around each removed.
 TrackRecord ParseTrackRecord(std::string_view bytes);
+// The same into an existing record, reusing its fields.
+void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record);
 
 // Checks a whole track file's bytes: a length that is a multiple of 27 and
 // nothing but text (no control bytes; Latin-1 letters are text). Returns the

@@ -214,6 +214,10 @@ TEST(MidiFileWriter, RefusesWhatTheFormatCannotCarry)
     noInterval.choices.activeSenseInterval = "0";
     MidiFileRequest bigInterval = noInterval;
     bigInterval.choices.activeSenseInterval = "32768";
+    MidiFileRequest endlessSense = PlainRequest();
+    endlessSense.choices.activeSenseOn = true;
+    endlessSense.choices.activeSenseInterval = "1";
+    endlessSense.balanceReference = 600'000'000;  // beyond the four-byte length of one chunk
     MidiFileRequest badDivision = PlainRequest();
     badDivision.settings.midiDivision = -480;
     const std::vector<CompiledItem> longRests = {Rest(99'999'999), Rest(99'999'999), Rest(99'999'999),
@@ -242,6 +246,8 @@ TEST(MidiFileWriter, RefusesWhatTheFormatCannotCarry)
          "The Active Sense interval must be from 1 to 32767 ticks"},
         {"an active sense interval above 32767", MakePiece({{2, {Rest(480)}}}), bigInterval,
          "The Active Sense interval must be from 1 to 32767 ticks"},
+        {"active sense messages beyond one chunk", MakePiece({{2, {Rest(480)}}}), endlessSense,
+         "The piece is too long for Active Sense messages at this interval; choose a longer one"},
         {"a division that is not ticks per quarter note", MakePiece({{2, {Rest(480)}}}), badDivision,
          "The piece's ticks per quarter note must be from 1 to 32767 for a MIDI file"},
     };
