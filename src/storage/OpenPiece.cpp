@@ -64,6 +64,9 @@ std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui
         return std::nullopt;
     }
 
+    // From here on the tables hold this piece: the piece open before is gone,
+    // and must not be saved over its own header file should the rebuild fail.
+    session.fileOpenFlag = false;
     SetRebuiltHeaderValues(session.piece.header, session.defaults);
     if (!AllocatePiece(session.piece, ui)) {
         return std::nullopt;
