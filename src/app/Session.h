@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FindHelpFile.h"
 #include "app/PieceDefaults.h"
 #include "midi/TrackSelection.h"
 #include "model/Piece.h"
@@ -40,7 +41,7 @@ struct Session {
     std::string defaultPlayer;
     std::string auxiliaryProgram;
     bool scaleWindows = false;          // "Resolution" on and the screen not at the design width
-    std::string helpFile = "kebl.hlp";  // the full path once found
+    std::string helpFile = HelpFileName;  // the full path once found
     bool helpFileFound = false;
 };
 
