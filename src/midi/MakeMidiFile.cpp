@@ -58,6 +58,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
     dialog.Fill(settings, session.piece.header);
     dialogView.RunModal(dialog, settings, session.dialogStatus);
     if (session.dialogStatus == "abort") {
+        ui.SetStatus(1, "");  // the check it still names is over
         result.outcome = MidiFileOutcome::Aborted;
         return result;
     }
