@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace sorvanta {
@@ -29,13 +28,6 @@ inline constexpr int entryControlCount = 11;
 constexpr int Index(EntryField field) { return static_cast<int>(field); }
 constexpr EntryField FieldAt(int index) { return static_cast<EntryField>(index); }
 constexpr bool IsTextField(EntryField field) { return Index(field) < entryTextFieldCount; }
-// The four fields a control item does not use.
-constexpr bool IsParameterField(EntryField field)
-{
-    return field == EntryField::Octave || field == EntryField::NoteValue ||
-           field == EntryField::Adjustment || field == EntryField::Dynamics;
-}
-
 // The control names the window gives the widgets.
 constexpr std::string_view ControlName(EntryField field)
 {
@@ -43,16 +35,6 @@ constexpr std::string_view ControlName(EntryField field)
         "txtTempo", "txtTrack", "txtItem", "txtBar", "txtNote", "txtOcta",
         "txtDur",   "txtAdj",   "txtDyn",  "btnAccept", "btnExitTDWfrm"};
     return field == EntryField::None ? std::string_view{} : names[Index(field)];
-}
-
-inline std::optional<EntryField> FieldNamed(std::string_view name)
-{
-    for (int i = 0; i < entryControlCount; ++i) {
-        if (ControlName(FieldAt(i)) == name) {
-            return FieldAt(i);
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace sorvanta

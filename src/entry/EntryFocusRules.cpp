@@ -27,10 +27,32 @@ bool IsValidTempo(const std::string& text)
 
 }  // namespace
 
+std::optional<EntryField> EntryPresenter::EnsureTrackSelected()
+{
+    const auto track = WholeValue(state_.Text(EntryField::Track));
+    if (!track || *track < 1 || *track > session_.piece.TrackCount()) {
+        return EntryField::Track;
+    }
+    // Reached with the mouse past a track number that was never left (the
+    // tempo field puts "1" there): the fields must not edit another track
+    // than the one shown.
+    if (!track_ || track_->Track() != *track) {
+        if (!SelectTrack(static_cast<int>(*track))) {
+            return EntryField::Track;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
 {
     if (field != EntryField::Tempo && IsTextField(field)) {
         state_.movingBack = false;
+    }
+    if (IsTextField(field) && Index(field) > Index(EntryField::Track)) {
+        if (const auto back = EnsureTrackSelected()) {
+            return back;
+        }
     }
     const Piece& piece = session_.piece;
     switch (field) {
@@ -43,14 +65,9 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         }
         SetHelp(HelpTrackStart + std::to_string(piece.TrackCount()) + ")");
         break;
-    case EntryField::Item: {
-        const auto track = WholeValue(state_.Text(EntryField::Track));
-        if (!track || *track < 1 || *track > piece.TrackCount()) {
-            return EntryField::Track;
-        }
+    case EntryField::Item:
         SetHelp(HelpItem);
         break;
-    }
     case EntryField::Bar: {
         const bool itemNumeric = ParseNumeric(state_.Text(EntryField::Item)).has_value();
         const int position = CurrentItem();

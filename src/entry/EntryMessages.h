@@ -86,4 +86,10 @@ inline constexpr const char* TokenNotFoundEnd = "' was found on this track";
 inline constexpr const char* TokenTitleStart = "Find next '";
 inline constexpr const char* TokenTitleEnd = "'";
 
+// A bar revision that would not fit the bar field
+inline constexpr const char* InvalidBarStart = "Bar number ";
+inline constexpr const char* InvalidBarMiddle = " Track ";
+inline constexpr const char* InvalidBarEnd = " invalid";
+inline constexpr const char* InvalidBarTitle = "Validate Bar Numbers";
+
 }  // namespace sorvanta::entrytext

@@ -62,6 +62,7 @@ private:
     bool CanTakeFocus(EntryField field) const;
     EntryField Neighbour(EntryField from, bool forward) const;
     std::optional<EntryField> GainFocus(EntryField field);
+    std::optional<EntryField> EnsureTrackSelected();
     std::optional<EntryField> LoseFocus(EntryField field);
     std::optional<EntryField> LeaveTempo();
     std::optional<EntryField> LeaveTrack();

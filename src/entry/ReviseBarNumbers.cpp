@@ -5,6 +5,7 @@
 
 #include "app/LeadingNumber.h"
 #include "app/UserInterface.h"
+#include "entry/EntryMessages.h"
 #include "model/Piece.h"
 #include "storage/TrackFile.h"
 
@@ -18,8 +19,10 @@ constexpr int highestBar = 9999;
 
 void ShowInvalidBar(UserInterface& ui, long bar, int track)
 {
-    ui.ShowMessage("Bar number " + std::to_string(bar) + " Track " + std::to_string(track) + " invalid",
-                   "Validate Bar Numbers", MessageIcon::Exclamation, MessageButtons::Ok);
+    using namespace entrytext;
+    ui.ShowMessage(InvalidBarStart + std::to_string(bar) + InvalidBarMiddle + std::to_string(track) +
+                       InvalidBarEnd,
+                   InvalidBarTitle, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "ui/EntryNoteOptionsView.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
 
@@ -16,7 +15,8 @@ constexpr int Pixels(int twips) { return twips / 15; }
 
 }  // namespace
 
-EntryNoteOptionsView::EntryNoteOptionsView(NoteOptionsDialog& dialog, QWidget* parent)
+EntryNoteOptionsView::EntryNoteOptionsView(NoteOptionsDialog& dialog, QWidget* parent,
+                                           bool scaleWindows)
     : QDialog(parent), dialog_(dialog)
 {
     setObjectName("frmNoteOptions");
@@ -41,14 +41,9 @@ EntryNoteOptionsView::EntryNoteOptionsView(NoteOptionsDialog& dialog, QWidget* p
     connect(ok, &QPushButton::clicked, this, &EntryNoteOptionsView::PressOk);
     connect(cancel, &QPushButton::clicked, this, &EntryNoteOptionsView::reject);
     setFixedSize(sizeHint());
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft() + QPoint(Pixels(NoteOptionsDialog::offsetRightTwips),
-                                      Pixels(NoteOptionsDialog::offsetDownTwips)));
-    }
-    dialog_.Load();
+    PlaceDialogWindow(*this, scaleWindows);
+    move(pos() + QPoint(Pixels(NoteOptionsDialog::offsetRightTwips),
+                        Pixels(NoteOptionsDialog::offsetDownTwips)));
 }
 
 void EntryNoteOptionsView::PressOk()

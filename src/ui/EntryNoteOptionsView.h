@@ -14,7 +14,7 @@ namespace sorvanta::ui {
 class EntryNoteOptionsView : public QDialog {
     Q_OBJECT
 public:
-    EntryNoteOptionsView(NoteOptionsDialog& dialog, QWidget* parent);
+    EntryNoteOptionsView(NoteOptionsDialog& dialog, QWidget* parent, bool scaleWindows);
 
     void reject() override;
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/WindowPlacement.h"
+
 namespace sorvanta::ui {
 
 namespace {
@@ -18,7 +20,8 @@ std::string Latin1(const QLineEdit* edit)
 
 }  // namespace
 
-EntryReviseBarNumbersView::EntryReviseBarNumbersView(ReviseBarNumbersDialog& dialog, QWidget* parent)
+EntryReviseBarNumbersView::EntryReviseBarNumbersView(ReviseBarNumbersDialog& dialog, QWidget* parent,
+                                                     bool scaleWindows)
     : QDialog(parent), dialog_(dialog)
 {
     using D = ReviseBarNumbersDialog;
@@ -76,6 +79,7 @@ EntryReviseBarNumbersView::EntryReviseBarNumbersView(ReviseBarNumbersDialog& dia
     offset_->setChecked(dialog_.Mode() == ReviseMode::Offset);
     ShowLabels();
     setFixedSize(sizeHint());
+    PlaceDialogWindow(*this, scaleWindows);
     fromItem_->setFocus();
 }
 

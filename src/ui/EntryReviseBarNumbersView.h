@@ -14,7 +14,7 @@ namespace sorvanta::ui {
 class EntryReviseBarNumbersView : public QDialog {
     Q_OBJECT
 public:
-    EntryReviseBarNumbersView(ReviseBarNumbersDialog& dialog, QWidget* parent);
+    EntryReviseBarNumbersView(ReviseBarNumbersDialog& dialog, QWidget* parent, bool scaleWindows);
 
     void reject() override;
 

@@ -17,6 +17,7 @@
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
+#include "app/Session.h"
 #include "ui/EntryNoteOptionsView.h"
 #include "ui/EntryReviseBarNumbersView.h"
 
@@ -90,7 +91,7 @@ char Latin1Of(QChar c)
 }  // namespace
 
 EntryScreen::EntryScreen(Session& session, UserInterface& ui, QWidget* parent)
-    : QWidget(parent), ui_(ui), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
+    : QWidget(parent), session_(session), ui_(ui), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
 {
     setObjectName("fraEntry");
     BuildControls();
@@ -330,14 +331,14 @@ void EntryScreen::SetFocus(EntryField field)
 
 void EntryScreen::ShowNoteOptions(NoteOptionsDialog& dialog)
 {
-    EntryNoteOptionsView view(dialog, this);
+    EntryNoteOptionsView view(dialog, this, session_.scaleWindows);
     view.exec();
     window()->activateWindow();
 }
 
 void EntryScreen::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
 {
-    EntryReviseBarNumbersView view(dialog, this);
+    EntryReviseBarNumbersView view(dialog, this, session_.scaleWindows);
     view.exec();
     window()->activateWindow();
 }

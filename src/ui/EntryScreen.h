@@ -64,6 +64,7 @@ private:
     template <typename F>
     void Quietly(F&& call);
 
+    const Session& session_;
     UserInterface& ui_;
     std::unique_ptr<EntryPresenter> presenter_;
     std::array<QLineEdit*, entryTextFieldCount> fields_{};

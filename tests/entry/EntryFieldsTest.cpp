@@ -255,6 +255,27 @@ TEST_F(EntryFields, TrackFieldRefusesANumberOutsideThePiece)
     EXPECT_EQ(ui.status[1], "Enter track number (1-16)");
 }
 
+TEST_F(EntryFields, ClickingPastTheTrackFieldSelectsTheTrackItShows)
+{
+    GivenTrack(1, {{"TEMPO", "0", "q", "0", "90", "1"}});
+    GivenTrack(5, QuartersInBars({1, 1}));
+    EnterAt(5);
+    Key(EntryKey::Escape);
+    ASSERT_TRUE(entry->AddEditScanNotes());
+    // Leaving the tempo field puts "1" into the track field; the mouse then
+    // goes straight to the bar field.
+    entry->FocusMoved(EntryField::Bar);
+    EXPECT_EQ(Focus(), EntryField::Bar);
+    EXPECT_EQ(session.currentTrack, 1);
+    EXPECT_EQ(Field(EntryField::Item), "2");
+    entry->FieldEdited(EntryField::Bar, "1");
+    entry->FieldEdited(EntryField::Note, "R");
+    entry->FieldEdited(EntryField::NoteValue, "w");
+    Key(EntryKey::F12);
+    EXPECT_EQ(Record(1, 2).noteName, "R");
+    EXPECT_EQ(session.piece.itemCount[5], 2) << "the track used before is untouched";
+}
+
 TEST_F(EntryFields, ItemFieldShowsAnExistingItemAndRefusesOnePastTheEnd)
 {
     GivenTrack(2, {Note("D", "5", "h", "1", "70"), Note("E", "5", "q", "2", "71")});

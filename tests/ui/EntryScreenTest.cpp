@@ -144,6 +144,67 @@ TEST_F(EntryScreenTest, APassageTypedWithF12AfterEachItem)
     EXPECT_EQ(program.Window().Tracks().Value(2), "4");
 }
 
+TEST_F(EntryScreenTest, AForgottenNoteInsertedAndAnotherDeleted)
+{
+    Press(Qt::Key_Return);
+    TypeEnter("3");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    TypeEnter("c");
+    TypeEnter("4");
+    TypeEnter("q");
+    Press(Qt::Key_F12);
+    Press(Qt::Key_Return);
+    TypeEnter("e");
+    Press(Qt::Key_F12);
+    Press(Qt::Key_Return);
+    TypeEnter("g");
+    Press(Qt::Key_F12);  // C E G
+
+    // Back to item 2 and insert the forgotten D before the E.
+    Press(Qt::Key_Up);
+    ASSERT_EQ(Focused(), "txtItem");
+    TypeEnter("2");
+    ASSERT_EQ(Focused(), "txtBar");
+    EXPECT_EQ(Field("txtNote").text(), "E");
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QInputDialog>([](QInputDialog& box) {
+            EXPECT_EQ(box.labelText(), "How may items ?");
+            box.setTextValue("1");
+            box.accept();
+        });
+        Press(Qt::Key_F11);
+    }
+    program.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+    ASSERT_EQ(Focused(), "txtBar");
+    TypeEnter("1");
+    TypeEnter("d");
+    TypeEnter("4");
+    TypeEnter("q");
+    Press(Qt::Key_F12);
+    EXPECT_EQ(Field("txtNote").text(), "E") << "the item after the block is shown";
+
+    // Delete the E again.
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QInputDialog>([](QInputDialog& box) {
+            box.setTextValue("1");
+            box.accept();
+        });
+        Press(Qt::Key_F10);
+    }
+    const Session& session = program.CurrentSession();
+    ASSERT_EQ(session.piece.itemCount[3], 3);
+    EXPECT_EQ(Record(3, 1).noteName, "C");
+    EXPECT_EQ(Record(3, 2).noteName, "D");
+    EXPECT_EQ(Record(3, 3).noteName, "G");
+    EXPECT_EQ(Record(3, 4).noteName, "END");
+    EXPECT_EQ(session.piece.Item(3, 2).key, 62);
+    EXPECT_EQ(session.piece.Item(3, 3).key, 67);
+}
+
 TEST_F(EntryScreenTest, TempoOnTrackOneHidesItsFieldsAndEscapeLeaves)
 {
     Press(Qt::Key_Return);
