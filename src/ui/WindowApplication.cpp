@@ -8,8 +8,11 @@
 #include "midi/CheckTracksForBalance.h"
 #include "midi/ChooseTracks.h"
 #include "midi/MakeMidiFile.h"
+#include "midi/MidiMessages.h"
 #include "storage/DirectoryDialog.h"
 #include "storage/FileCommands.h"
+#include "storage/FileMenuOpened.h"
+#include "storage/FileMessages.h"
 #include "storage/NewPiece.h"
 #include "storage/OpenPiece.h"
 #include "storage/SaveChanges.h"
@@ -58,6 +61,7 @@ void WindowApplication::BindCommands()
         GuardCommand(*ui, [&] { RecentFileClick(session, *ui, *view, entry); });
     });
     window->OnCloseRequested([this] { return MayExit(); });
+    window->OnMenuOpening([this](const QString& menu) { MenuOpening(menu); });
 
     Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui, *view); });
     Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });
@@ -65,6 +69,26 @@ void WindowApplication::BindCommands()
     Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *view); });
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
     Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
+}
+
+// The per-track column shows durations while the Play menu is in use and
+// the item counts again once another command menu is opened. The Edit and
+// Play commands need a piece, which opening their menu already tells.
+void WindowApplication::MenuOpening(const QString& menu)
+{
+    window->SetElapsedText(QString());
+    GuardCommand(*ui, [&] {
+        if (menu == QLatin1String("mnuFile")) {
+            FileMenuOpened(session, *ui);
+        } else if (menu == QLatin1String("mnuEdit") || menu == QLatin1String("mnuMisc")) {
+            ShowItemCountColumn(session, *ui);
+        } else if (menu == QLatin1String("mnuPlay")) {
+            ui->SetTrackColumnHeading(midi_messages::DurationsHeading);
+        }
+        const bool needsPiece = menu == QLatin1String("mnuEdit") || menu == QLatin1String("mnuPlay");
+        if (needsPiece && !session.fileOpenFlag)
+            ShowNoFileOpen(*ui);
+    });
 }
 
 bool WindowApplication::MayExit()

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 #include "app/Session.h"
 
 namespace sorvanta::ui {
@@ -36,6 +38,7 @@ private:
     // File, Exit and closing the window: offers to save first; false keeps
     // the program running.
     bool MayExit();
+    void MenuOpening(const QString& menu);
     void Exit();
 
     Session session;

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
+#include "support/RunCli.h"
 #include "support/ScratchDirectory.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowApplication.h"
@@ -224,6 +227,142 @@ TEST_F(WindowApplicationTest, SuppressSilencesTheTickedTracksUnderItsOwnCaption)
     }
     EXPECT_EQ(caption, "Suppress");
     EXPECT_EQ(program.CurrentSession().trackEnableMask, "1101111111111111");
+}
+
+// A piece made by the command line, opened through File, Open.
+class OpenedPieceTest : public WindowApplicationTest {
+protected:
+    void SetUp() override
+    {
+        WindowApplicationTest::SetUp();
+        pieceDirectory = fileDirectory / "PRELUDE.PCR";
+        fs::copy(fs::path(SORVANTA_TEST_DATA) / "golden" / "PRELUDE.PCR", pieceDirectory);
+        const auto made = sorvanta::testing::RunCli({"recalc", pieceDirectory.string()});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        headerFile = pieceDirectory / "PRELUDE.PCR";
+
+        sorvanta::testing::ModalScript script;
+        script.Then<QFileDialog>([&](QFileDialog& dialog) {
+            filters = dialog.nameFilters();
+            dialog.selectFile(QString::fromStdString(headerFile.string()));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        program.Window().MenuAction("mnuFilOpen")->trigger();
+    }
+
+    QString TrackValue(int track)
+    {
+        return Child<QLabel>(program.Window(), ("lblTrkDat(" + std::to_string(track - 1) + ")").c_str()).text();
+    }
+
+    fs::path pieceDirectory;
+    fs::path headerFile;
+    QStringList filters;
+};
+
+TEST_F(OpenedPieceTest, OpenShowsTheTitleAndItemCounts)
+{
+    ASSERT_TRUE(program.CurrentSession().fileOpenFlag);
+    EXPECT_EQ(filters, (QStringList{"Midi Files (*.PCR)", "All Files (*)"}));
+    EXPECT_EQ(Child<QLabel>(program.Window(), "lblTitle").text(), "PRELUDE");
+    EXPECT_EQ(Child<QLabel>(program.Window(), "Label3").text(), "Items Entered");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TrackValue(1), "7");
+    EXPECT_EQ(TrackValue(2), "18");
+    EXPECT_EQ(TrackValue(3), "0");
+    EXPECT_EQ(TrackValue(16), "9");
+}
+
+TEST_F(OpenedPieceTest, MakeMidiFileShowsItsDialogAndWritesTheFile)
+{
+    // Leave the entry screen the way a user would, by its Exit to Menu button.
+    if (auto* exit = program.Window().findChild<QPushButton*>("btnExitTDWfrm"); exit && exit->isVisible())
+        exit->click();
+    QString caption;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            EXPECT_EQ(Child<QLineEdit>(dialog, "txtPatch").text(), "1");
+            QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        });
+        QAction* make = program.Window().MenuAction("mnuFilMid");
+        ASSERT_TRUE(make->isEnabled());
+        make->trigger();
+    }
+    EXPECT_EQ(caption, "Create .Mid File");
+    const std::string bytes = sorvanta::testing::FileBytes(pieceDirectory / "PRELUDE.MID");
+    ASSERT_GE(bytes.size(), 14u);
+    EXPECT_EQ(bytes.substr(0, 4), "MThd");
+    EXPECT_EQ(Child<QLabel>(program.Window(), "Label3").text(), "Durations");
+}
+
+TEST_F(OpenedPieceTest, ClosingWithUnsavedChangesAndCancelKeepsTheWindowOpen)
+{
+    program.CurrentSession().changedFlag = true;
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "File, Exit" : "closing the window");
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        {
+            sorvanta::testing::ModalScript script;
+            script.Then<QMessageBox>([&](QMessageBox& box) {
+                text = box.text();
+                buttons = box.standardButtons();
+                box.button(QMessageBox::Cancel)->click();
+            });
+            if (byMenu)
+                program.Window().MenuAction("mnuFilExit")->trigger();
+            else
+                program.Window().close();
+        }
+        EXPECT_EQ(text, "Do you wish to save the changes ?");
+        EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_TRUE(program.Window().isVisible());
+        EXPECT_TRUE(program.CurrentSession().changedFlag);
+    }
+
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+        program.Window().MenuAction("mnuFilExit")->trigger();
+    }
+    EXPECT_FALSE(program.Window().isVisible());
+    EXPECT_NE(sorvanta::testing::FileBytes(scratch.ProfileFile()).find("File1=" + headerFile.string()),
+              std::string::npos)
+        << "the recent-file list is written at the end";
+}
+
+TEST_F(WindowApplicationTest, OpeningPlayOrEditWithoutAPieceSaysSo)
+{
+    for (const char* menuName : {"mnuPlay", "mnuEdit"}) {
+        SCOPED_TRACE(menuName);
+        QString text;
+        {
+            sorvanta::testing::ModalScript script;
+            script.Then<QMessageBox>([&](QMessageBox& box) {
+                text = box.text();
+                box.accept();
+            });
+            QMenu* menu = program.Window().Menu(menuName);
+            menu->popup(program.Window().mapToGlobal(QPoint(0, 0)));
+            menu->hide();
+        }
+        EXPECT_EQ(text, "No file has yet been opened");
+    }
+}
+
+TEST_F(OpenedPieceTest, PlayMenuHeadsTheColumnDurationsAndFileMenuItemsEntered)
+{
+    QLabel& heading = Child<QLabel>(program.Window(), "Label3");
+    for (const auto& [menuName, expected] : {std::pair{"mnuPlay", "Durations"}, std::pair{"mnuFile", "Items Entered"},
+                                            std::pair{"mnuPlay", "Durations"}, std::pair{"mnuMisc", "Items Entered"}}) {
+        sorvanta::testing::ModalScript noDialogExpected;
+        QMenu* menu = program.Window().Menu(menuName);
+        menu->popup(program.Window().mapToGlobal(QPoint(0, 0)));
+        menu->hide();
+        EXPECT_EQ(heading.text(), expected) << menuName;
+    }
 }
 
 }  // namespace
