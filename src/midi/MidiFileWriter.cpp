@@ -258,7 +258,7 @@ void FileBuilder::TrackEvents(int track)
         Bytes({NoteOn, soundingKey, 0x00});
     }
     // A pedal track that ends with its pedal down lets it go at the end of
-    // the trailing rests, so the next piece does not start held.
+    // its trailing rests, so the player is not left holding it.
     const int lastItem = lists.itemCount[track];
     const PedalState* held = nullptr;
     if (track == 16 && sustain.down) {

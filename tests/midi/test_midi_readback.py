@@ -213,6 +213,20 @@ class MidiReadBack(unittest.TestCase):
                 self.assertIn(flags[0], result.stderr)
                 self.assertFalse(os.path.exists(self.midi_file("SONATA")))
 
+    def test_command_line_mistakes_are_usage_errors(self):
+        for args in (["midi", self.piece("SONATA"), "--suppress", "3"],
+                     ["midi", self.piece("SONATA"), "--modified", "--suppress", "17"],
+                     ["midi", self.piece("SONATA"), "--modified", "--suppress", "2,,3"],
+                     ["midi", self.piece("SONATA"), "--patch"],
+                     ["midi", self.piece("SONATA"), "--loud"],
+                     ["midi", os.path.join(self.scratch, "NOWHERE")],
+                     ["balance", self.piece("SONATA"), "--suppress", "0"]):
+            with self.subTest(args=args[2:]):
+                result = self.run_cli(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertTrue(result.stderr.startswith("sorvanta-cli: "), result.stderr)
+        self.assertFalse(os.path.exists(self.midi_file("SONATA")))
+
     def test_balance_command_prints_each_tracks_length(self):
         result = self.run_cli("balance", self.piece("SONATA"))
         self.assertEqual(result.returncode, 0, result.stderr)
