@@ -2,7 +2,10 @@
 
 #include <system_error>
 
+#include "app/PieceDefaults.h"
 #include "cli/CliCommand.h"
+#include "cli/CliUserInterface.h"
+#include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
 
 namespace sorvanta::cli {
@@ -48,6 +51,24 @@ std::optional<PieceLocation> LocatePiece(const std::string& argument)
     location.fileDirectory = location.pieceDirectory.parent_path();
     location.headerFile = PiecePaths::InPieceDirectory(location.pieceDirectory, title).HeaderFile();
     return location;
+}
+
+bool ReadPieceValues(const PieceLocation& location, const PieceDefaults& defaults, PieceHeader& header,
+                     CliUserInterface& ui)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(location.headerFile, error)) {
+        SetRebuiltHeaderValues(header, defaults);
+        return true;
+    }
+    // Only line 1 is needed: the compiled items are what is being rebuilt,
+    // so damage among them does not stand in the way.
+    const HeaderReadResult read = ReadHeaderValues(location.headerFile, header, defaults);
+    if (!read.Ok()) {
+        ShowHeaderReadProblem(ui, read);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sorvanta::cli

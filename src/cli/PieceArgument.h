@@ -4,7 +4,14 @@
 #include <optional>
 #include <string>
 
+namespace sorvanta {
+struct PieceDefaults;
+struct PieceHeader;
+}  // namespace sorvanta
+
 namespace sorvanta::cli {
+
+class CliUserInterface;
 
 // Where the piece named on the command line lives.
 struct PieceLocation {
@@ -18,5 +25,12 @@ struct PieceLocation {
 // NAME.PCR/NAME.PCR inside it; the directory must exist. Prints a usage
 // error and returns nothing for anything else.
 std::optional<PieceLocation> LocatePiece(const std::string& argument);
+
+// The piece values: those of the header file's first line when there is one,
+// else those a header file rebuilt from its track files starts with. The
+// compiled items are not read: the commands that use this recompile them.
+// Returns false after showing why the values cannot be read.
+bool ReadPieceValues(const PieceLocation& location, const PieceDefaults& defaults, PieceHeader& header,
+                     CliUserInterface& ui);
 
 }  // namespace sorvanta::cli

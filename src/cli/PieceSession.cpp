@@ -6,7 +6,7 @@
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
 #include "midi/TrackEnableMask.h"
-#include "storage/HeaderFile.h"
+#include "model/AllocatePiece.h"
 #include "storage/ParseInteger.h"
 
 namespace sorvanta::cli {
@@ -19,9 +19,7 @@ std::optional<int> OpenPieceSession(const std::string& argument, Session& sessio
     }
     PieceDefaults defaults;
     ReadStartUpDefaults(defaults);
-    const HeaderReadResult read = ReadHeaderFile(location->headerFile, session.piece, defaults, ui);
-    if (!read.Ok()) {
-        ShowHeaderReadProblem(ui, read);
+    if (!ReadPieceValues(*location, defaults, session.piece.header, ui) || !AllocatePiece(session.piece, ui)) {
         return ExitFailure;
     }
     session.title = location->title;

@@ -1,5 +1,4 @@
 #include <iostream>
-#include <system_error>
 
 #include "app/PieceDefaults.h"
 #include "app/ProgramInfo.h"
@@ -15,26 +14,6 @@
 
 namespace sorvanta::cli {
 namespace {
-
-// The piece values: those of the header file when there is one, else those
-// a header file rebuilt from its track files starts with.
-bool ReadPieceValues(const PieceLocation& location, const PieceDefaults& defaults, PieceHeader& header,
-                     CliUserInterface& ui)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(location.headerFile, error)) {
-        SetRebuiltHeaderValues(header, defaults);
-        return true;
-    }
-    // Only line 1 is needed: the compiled items are what is being rebuilt,
-    // so damage among them does not stand in the way.
-    const HeaderReadResult read = ReadHeaderValues(location.headerFile, header, defaults);
-    if (!read.Ok()) {
-        ShowHeaderReadProblem(ui, read);
-        return false;
-    }
-    return true;
-}
 
 int RunRecalc(const std::vector<std::string>& args, CliUserInterface& ui)
 {

@@ -127,6 +127,14 @@ class MidiReadBack(unittest.TestCase):
                 self.assertEqual(f.read(), content, name)
         self.assertEqual(sorted(os.listdir(self.piece("SONATA"))), sorted(list(piece_files) + ["SONATA.MID"]))
 
+    def test_a_piece_without_its_header_file_takes_the_defaults(self):
+        os.remove(os.path.join(self.piece("SONATA"), "SONATA.PCR"))
+        self.make("SONATA")
+        events = timeline(self.read("SONATA").tracks[0])
+        self.assertNotIn((0, "text", "Little sonata in C"), events)
+        self.assertIn((0, "tempo", 1000000), events)  # a tempo of 60
+        self.assertFalse(os.path.exists(os.path.join(self.piece("SONATA"), "SONATA.PCR")))
+
     def test_timidity_renders_audio_of_the_pieces_length(self):
         if shutil.which("timidity") is None:
             self.skipTest("timidity is not installed, so the audio length cannot be checked")
