@@ -323,17 +323,19 @@ TrackFileResult TrackFile::SystemError(int errorNumber) const
 
 TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records)
 {
-    records.clear();
     std::string bytes;
     if (const int error = ReadWholeFile(path, bytes); error != 0) {
+        records.clear();
         return error == ENOENT ? Success(path) : SystemFailure(path, error);
     }
     if (std::string damage = FindTrackFileDamage(bytes); !damage.empty()) {
+        records.clear();
         return Damaged(path, std::move(damage));
     }
     const std::string_view all(bytes);
-    // Parsed in place: a whole track is read per recalculation, and building
-    // and moving a record for each item costs as much as parsing it.
+    // Parsed in place into the records of the previous track: a whole track
+    // is read per recalculation, and building a record for each item costs
+    // as much as parsing it.
     records.resize(all.size() / trackRecordSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
         ParseTrackRecordInto(all.substr(i * trackRecordSize, trackRecordSize), records[i]);
