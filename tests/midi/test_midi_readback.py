@@ -53,10 +53,10 @@ def timeline(track):
     return events
 
 
-def notes(*spec):
+def notes(*played):
     """(start, key, velocity, length) notes as on/off events."""
     events = []
-    for start, key, velocity, length in spec:
+    for start, key, velocity, length in played:
         events.append((start, "on", key, velocity))
         events.append((start + length, "off", key))
     return events
