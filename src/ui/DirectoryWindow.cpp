@@ -112,6 +112,9 @@ void DirectoryWindow::ShowPresenterState()
     const QString chosen = FromPath(presenter->ChosenDirectory());
     newDirectory->setText(chosen);
     setAsDefault->setChecked(presenter->DefaultTicked());
+    const int drive = drives->findData(QStorageInfo(chosen).rootPath());
+    if (drive >= 0)
+        drives->setCurrentIndex(drive);
     FillDirectoryList(chosen);
 }
 

@@ -273,6 +273,28 @@ TEST_F(OpenedPieceTest, OpenShowsTheTitleAndItemCounts)
     EXPECT_EQ(TrackValue(16), "9");
 }
 
+TEST_F(OpenedPieceTest, RecalcOfAllTracksShowsTheTrackFilesCounts)
+{
+    // Track 16 loses its last items on disk: its END record moves up.
+    const fs::path track16 = pieceDirectory / "PRELUD16";
+    std::string bytes = sorvanta::testing::FileBytes(track16);
+    bytes = bytes.substr(0, 4 * 27) + std::string("END") + std::string(24, ' ');
+    sorvanta::testing::WriteBytes(track16, bytes);
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "frmTrackSel");
+            QTest::mouseClick(&Child<QCheckBox>(dialog, "chkTrack(0)"), Qt::LeftButton, {}, QPoint(8, 8));
+            QTest::mouseClick(&Child<QPushButton>(dialog, "btnSelTrkOK"), Qt::LeftButton);
+        });
+        program.Window().MenuAction("mnuFilRecalc")->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TrackValue(16), "4");
+    EXPECT_EQ(TrackValue(2), "18");
+    EXPECT_TRUE(program.CurrentSession().changedFlag);
+}
+
 TEST_F(OpenedPieceTest, MakeMidiFileShowsItsDialogAndWritesTheFile)
 {
     // Leave the entry screen the way a user would, by its Exit to Menu button.
