@@ -214,6 +214,7 @@ bool EntryPresenter::SelectTrack(int track)
         return false;
     }
     state_.tickRemainder.Reset();
+    state_.insertRemaining = 0;  // an unfilled block belongs to the track left
     ShowCurrentItem();
     state_.lastGoodItem = state_.Text(EntryField::Item);
     SetText(EntryField::Bar, "");

@@ -1,5 +1,7 @@
 #include "ui/EntryScreen.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -114,6 +116,16 @@ void EntryScreen::BuildControls()
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(ControlName(field).data(), ControlName(field).size()));
         edit->setMaxLength(fieldLayouts[i].maxLength);
+        // As wide as its longest text and a little more, so the row reads
+        // like the record it edits.
+        const int characters = std::max(fieldLayouts[i].maxLength, 2) + 2;
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters);
+        // A hidden field keeps its place, so the others do not move.
+        for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(label)}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         label->setBuddy(edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
@@ -128,9 +140,11 @@ void EntryScreen::BuildControls()
     }
     auto* barHint = new QLabel(HintBar, this);
     barHint->setObjectName("lblBarHint");
+    barHint->setWordWrap(true);
     grid->addWidget(barHint, 2, Index(EntryField::Bar));
     auto* noteHint = new QLabel(HintNote, this);
     noteHint->setObjectName("lblNoteHint");
+    noteHint->setWordWrap(true);
     grid->addWidget(noteHint, 2, Index(EntryField::Note), 1, 2);
     auto* escapeHint = new QLabel(HintEscape, this);
     escapeHint->setObjectName("lblEscHint");
@@ -228,6 +242,13 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
         if (key == EntryKey::AltI || key == EntryKey::AltX) {
             event->accept();
             return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Only the field with the focus shows its text selected.
+        if (QLineEdit* edit = Field(field)) {
+            edit->deselect();
         }
         return false;
     }

@@ -102,6 +102,8 @@ TEST_F(EntryScreenTest, APassageTypedWithF12AfterEachItem)
     EXPECT_EQ(Field("txtTempo").text(), "60");
     Press(Qt::Key_Return);
     ASSERT_EQ(Focused(), "txtTrack");
+    EXPECT_TRUE(Field("txtTrack").hasSelectedText()) << "typing replaces the text";
+    EXPECT_FALSE(Field("txtTempo").hasSelectedText()) << "only the focused field shows a selection";
     TypeEnter("2");
     ASSERT_EQ(Focused(), "txtItem");
     EXPECT_EQ(Field("txtItem").text(), "1");
