@@ -93,6 +93,7 @@ void DirectoryWindow::Run(DirectoryDialog& dialog)
     ShowPresenterState();
     if (!placed) {
         PlaceDialogWindow(*this, scaleWindows);
+        setFixedSize(size());
         placed = true;
     }
     directories->setFocus();

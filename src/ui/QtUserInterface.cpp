@@ -1,6 +1,7 @@
 #include "ui/QtUserInterface.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -133,7 +134,9 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt,
 std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& filter,
                                                            const std::string& initialDirectory)
 {
-    QFileDialog dialog(&window, QStringLiteral("Open"), ToQString(initialDirectory));
+    // Paths are handed over as the file system spells them, not as text.
+    QFileDialog dialog(&window, QStringLiteral("Open"),
+                       QFile::decodeName(QByteArray::fromStdString(initialDirectory)));
     dialog.setObjectName(QStringLiteral("openDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -141,7 +144,7 @@ std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& fi
     dialog.setNameFilters(QtFileFilter(filter).split(QLatin1String(";;")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return ToLatin1(dialog.selectedFiles().constFirst());
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 void QtUserInterface::Beep()

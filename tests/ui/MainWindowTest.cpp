@@ -8,6 +8,7 @@
 
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
+#include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
 namespace {
@@ -233,6 +234,21 @@ TEST(TrackColumnDrawing, ManyUpdatesEndWithTheLastValueDrawn)
     window.Tracks().SetValue(17, "x");  // beyond the column: ignored
     window.Tracks().SetValue(0, "x");
     EXPECT_EQ(window.Tracks().Value(17), "");
+}
+
+TEST(WindowPlacementTest, ScalingGrowsTheFontWithTheWindow)
+{
+    MainWindow window;
+    const qreal designPoints = window.font().pointSizeF();
+    ApplyPlacement(window, FormPlacement{false, FormGeometry{10, 20, 1000, 750}, 1.25});
+    EXPECT_DOUBLE_EQ(window.font().pointSizeF(), designPoints * 1.25);
+    EXPECT_EQ(window.size(), QSize(1000, 750));
+    EXPECT_EQ(window.pos(), QPoint(10, 20));
+
+    MainWindow atDesignWidth;
+    ApplyPlacement(atDesignWidth, FormPlacement{true, FormGeometry{0, 0, 820, 600}, 1.0});
+    EXPECT_TRUE(atDesignWidth.windowState() & Qt::WindowMaximized);
+    EXPECT_DOUBLE_EQ(atDesignWidth.font().pointSizeF(), designPoints);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <filesystem>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
+#include "support/ScratchDirectory.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserInterface.h"
 #include "ui/TrackColumn.h"
@@ -100,6 +104,32 @@ TEST(QtUserInterfaceInput, AnswersCancelAndEmptyText)
 
     WhenModalShows<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(ui.InputBox("Prompt", "Title", "kept"), std::nullopt);
+}
+
+TEST(QtUserInterfaceOpenDialog, ReturnsThePathAsTheFileSystemSpellsIt)
+{
+    namespace fs = std::filesystem;
+    sorvanta::testing::ScratchDirectory scratch;
+    const fs::path directory = scratch.Path() / "jos\xC3\xA9";  // "josé" in UTF-8
+    const fs::path trackFile = directory / "NOCTURNE.PCR" / "NOCTUR02";
+    fs::create_directories(trackFile.parent_path());
+    sorvanta::testing::WriteBytes(trackFile, "");
+
+    MainWindow window;
+    QtUserInterface ui(window);
+    QString shownDirectory;
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        shownDirectory = dialog.directory().absolutePath();
+        dialog.selectNameFilter("All Files (*)");
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(trackFile.string())));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(ui.ChooseOpenFile("Midi Files (*.PCR)|*.PCR|All Files (*.*)|*.*", directory.string()),
+              std::optional<std::string>(trackFile.string()));
+    EXPECT_EQ(shownDirectory, QString::fromUtf8(directory.string().c_str()));
+
+    WhenModalShows<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(ui.ChooseOpenFile("Midi Files (*.PCR)|*.PCR", directory.string()), std::nullopt);
 }
 
 TEST(QtUserInterfaceFilters, WindowsFiltersBecomeQtFilters)
