@@ -21,8 +21,16 @@ inline constexpr std::array<int, 10> noteValueDivisor{0, 1, 2, 4, 8, 16, 32, 64,
 // the name tables (case matters); nothing for any other text.
 constexpr std::optional<int> SemitoneOfNoteName(std::string_view name)
 {
+    // Names are one or two letters: compared by hand, every item's name
+    // would otherwise cost up to 24 calls of the library's compare.
+    constexpr auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && a[0] == b[0] && (a.size() == 1 || a[1] == b[1]);
+    };
+    if (name.empty() || name.size() > 2) {
+        return std::nullopt;
+    }
     for (int k = 1; k <= 12; ++k) {
-        if (name == sharpNames[k] || name == flatNames[k]) {
+        if (same(name, sharpNames[k]) || same(name, flatNames[k])) {
             return k - 1;
         }
     }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "app/ShowError.h"
 #include "app/UserInterface.h"
@@ -33,6 +35,33 @@ constexpr std::array<FieldLayout, 6> fieldLayout{{
 }};
 
 bool IsTextByte(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
+
+// Whether every byte is text, eight bytes at a time: the common case, a
+// whole file of text, is settled without looking at each byte on its own.
+bool IsAllText(std::string_view bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        // A byte below 0x20 (high bit clear, and below after subtracting),
+        // or a byte equal to 0x7F (zero after the exclusive or).
+        const std::uint64_t control = (word - ones * 0x20) & ~word & highs;
+        const std::uint64_t del = word ^ (ones * 0x7F);
+        const std::uint64_t isDel = (del - ones) & ~del & highs;
+        if ((control | isDel) != 0) {
+            return false;
+        }
+    }
+    for (; i < bytes.size(); ++i) {
+        if (!IsTextByte(static_cast<unsigned char>(bytes[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string_view TrimSpaces(std::string_view text)
 {
@@ -153,10 +182,15 @@ TrackRecord ParseTrackRecord(std::string_view bytes)
 void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record)
 {
     for (const auto& layout : fieldLayout) {
+        std::string& field = record.*layout.field;
         if (layout.offset < bytes.size()) {
-            record.*layout.field = TrimSpaces(bytes.substr(layout.offset, layout.width));
+            // Sized, then copied: a field mostly keeps the length it had in
+            // the record before, and this skips the general replace.
+            const std::string_view text = TrimSpaces(bytes.substr(layout.offset, layout.width));
+            field.resize(text.size());
+            std::memcpy(field.data(), text.data(), text.size());
         } else {
-            (record.*layout.field).clear();
+            field.clear();
         }
     }
 }
@@ -166,6 +200,9 @@ std::string FindTrackFileDamage(std::string_view bytes)
     if (bytes.size() % trackRecordSize != 0) {
         return "its length of " + std::to_string(bytes.size()) +
                " bytes is not a whole number of 27-byte records";
+    }
+    if (IsAllText(bytes)) {
+        return {};
     }
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
