@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace sorvanta::ui {
 
@@ -20,8 +21,25 @@ FormGeometry CurrentGeometry(const QWidget& window)
     return {window.x(), window.y(), size.width(), size.height()};
 }
 
-void ApplyPlacement(QWidget& window, const FormPlacement& placement)
+FormPlacement FitOnScreen(FormPlacement placement, ScreenSize screen)
 {
+    FormGeometry& g = placement.geometry;
+    if (placement.maximized || g.width <= 0 || g.height <= 0 || screen.width <= 0 || screen.height <= 0)
+        return placement;
+    const double fit = std::min({1.0, static_cast<double>(screen.width) / g.width,
+                                 static_cast<double>(screen.height) / g.height});
+    if (fit >= 1.0)
+        return placement;
+    placement.ratio *= fit;
+    g.width = static_cast<int>(g.width * fit);
+    g.height = static_cast<int>(g.height * fit);
+    g = CenterForm(g, screen);
+    return placement;
+}
+
+void ApplyPlacement(QWidget& window, const FormPlacement& wanted)
+{
+    const FormPlacement placement = FitOnScreen(wanted, PrimaryScreenSize());
     if (placement.ratio != 1.0) {
         QFont font = window.font();
         font.setPointSizeF(font.pointSizeF() * placement.ratio);

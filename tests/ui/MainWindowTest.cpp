@@ -236,13 +236,24 @@ TEST(TrackColumnDrawing, ManyUpdatesEndWithTheLastValueDrawn)
     EXPECT_EQ(window.Tracks().Value(17), "");
 }
 
+TEST(WindowPlacementTest, AScaledWindowLargerThanTheScreenIsFittedAndCentred)
+{
+    const ScreenSize screen{1024, 768};
+    const FormPlacement fitted = FitOnScreen(PlaceForm({0, 0, 820, 600}, 0, 0, screen), screen);
+    EXPECT_DOUBLE_EQ(fitted.ratio, 1.6 * 1024.0 / 1312.0);
+    EXPECT_EQ(fitted.geometry, (FormGeometry{0, 10, 1024, 749}));
+
+    const FormPlacement small = PlaceForm({0, 0, 300, 200}, 0, 0, screen);
+    EXPECT_EQ(FitOnScreen(small, screen), small);
+}
+
 TEST(WindowPlacementTest, ScalingGrowsTheFontWithTheWindow)
 {
     MainWindow window;
     const qreal designPoints = window.font().pointSizeF();
-    ApplyPlacement(window, FormPlacement{false, FormGeometry{10, 20, 1000, 750}, 1.25});
+    ApplyPlacement(window, FormPlacement{false, FormGeometry{10, 20, 600, 400}, 1.25});
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), designPoints * 1.25);
-    EXPECT_EQ(window.size(), QSize(1000, 750));
+    EXPECT_EQ(window.size(), QSize(600, 400));
     EXPECT_EQ(window.pos(), QPoint(10, 20));
 
     MainWindow atDesignWidth;
