@@ -116,6 +116,25 @@ TEST_F(WindowApplicationTest, SetParametersShowsTheDefaultsAndRefusesTwentyTrack
     EXPECT_EQ(focused, "txtTracks");
 }
 
+TEST_F(WindowApplicationTest, AccessKeysOpenTheMenuAndChooseTheItem)
+{
+    QString shown;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            shown = dialog.objectName();
+            dialog.reject();
+        });
+        program.Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+        QTest::keyClick(&program.Window(), Qt::Key_M, Qt::AltModifier);
+        QMenu* misc = program.Window().Menu("mnuMisc");
+        ASSERT_TRUE(misc->isVisible());
+        QTest::keyClick(misc, Qt::Key_D);
+    }
+    EXPECT_EQ(shown, "frmDirectory");
+}
+
 TEST_F(WindowApplicationTest, TypingInABoxClearsItsDefaultBox)
 {
     bool ticked = true;
