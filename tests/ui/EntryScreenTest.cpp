@@ -259,5 +259,54 @@ TEST_F(EntryScreenTest, OptionsAtNoteFromF7)
     EXPECT_EQ(Focused(), "txtNote");
 }
 
+TEST_F(EntryScreenTest, ReviseBarNumbersFromF6)
+{
+    Press(Qt::Key_Return);
+    TypeEnter("2");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    TypeEnter("c");
+    TypeEnter("4");
+    TypeEnter("q");
+    Press(Qt::Key_F12);
+    Press(Qt::Key_F12);
+    Press(Qt::Key_F12);  // three quarters in bar 1
+    ASSERT_EQ(Focused(), "txtBar");
+    QString toLabel, offsetLabel;
+    bool openAfterBadOk = false;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Revise Bar Numbers");
+            EXPECT_TRUE(dialog.findChild<QRadioButton*>("optBarno")->isChecked());
+            dialog.findChild<QRadioButton*>("optOffset")->setChecked(true);
+            toLabel = dialog.findChild<QLabel*>("lblNoItems")->text();
+            offsetLabel = dialog.findChild<QLabel*>("lblBarNumber")->text();
+            auto* from = dialog.findChild<QLineEdit*>("txtFromItem");
+            auto* to = dialog.findChild<QLineEdit*>("txtNoItems");
+            auto* offset = dialog.findChild<QLineEdit*>("txtBarNumber");
+            QTest::keyClicks(from, "2");
+            QTest::keyClicks(to, "9");  // beyond the 3 items
+            QTest::keyClicks(offset, "4");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+            openAfterBadOk = dialog.isVisible();
+            to->setText("3");
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        Press(Qt::Key_F6);
+    }
+    EXPECT_EQ(toLabel, "To Item");
+    EXPECT_EQ(offsetLabel, "Offset");
+    EXPECT_TRUE(openAfterBadOk);
+    EXPECT_EQ(Record(2, 1).bar, "1");
+    EXPECT_EQ(Record(2, 2).bar, "5");
+    EXPECT_EQ(Record(2, 3).bar, "5");
+    EXPECT_EQ(program.CurrentSession().piece.Item(2, 3).bar, 5);
+    EXPECT_EQ(Field("txtItem").text(), "3");
+}
+
 }  // namespace
 }  // namespace sorvanta::ui
