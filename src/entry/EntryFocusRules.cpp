@@ -208,11 +208,11 @@ std::optional<EntryField> EntryPresenter::LeaveTrack()
 
 bool EntryPresenter::SelectTrack(int track)
 {
-    state_.lastGoodTrack = state_.Text(EntryField::Track);
-    session_.currentTrack = track;
-    if (!OpenCurrentTrack()) {
+    if (!OpenTrack(track)) {
         return false;
     }
+    state_.lastGoodTrack = state_.Text(EntryField::Track);
+    session_.currentTrack = track;
     state_.tickRemainder.Reset();
     state_.insertRemaining = 0;  // an unfilled block belongs to the track left
     ShowCurrentItem();

@@ -236,10 +236,10 @@ namespace sorvanta {
 
 // ---- the current track and item ----
 
-bool EntryPresenter::OpenCurrentTrack()
+bool EntryPresenter::OpenTrack(int track)
 {
     track_.reset();  // one handle per role: the old file is closed first
-    track_ = EntryTrack::Open(session_, ui_, session_.currentTrack);
+    track_ = EntryTrack::Open(session_, ui_, track);
     return track_ != nullptr;
 }
 

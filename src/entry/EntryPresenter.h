@@ -103,7 +103,7 @@ private:
     TrackRecord FieldsAsRecord() const;
 
     // The current track's file
-    bool OpenCurrentTrack();
+    bool OpenTrack(int track);
     int& CurrentItem();
     int ItemCount() const;
 

@@ -276,6 +276,22 @@ TEST_F(EntryFields, ClickingPastTheTrackFieldSelectsTheTrackItShows)
     EXPECT_EQ(session.piece.itemCount[5], 2) << "the track used before is untouched";
 }
 
+TEST_F(EntryFields, ADamagedTrackFileIsNotSelected)
+{
+    WriteBytes(TrackPath(3), "C    4q         0   64 1 \nEND");  // not whole records
+    ASSERT_TRUE(entry->AddEditScanNotes());
+    Key(EntryKey::Enter);
+    TypeEnter("3");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(TrackPath(3).filename().string()), std::string::npos)
+        << ui.messages[0].text;
+    EXPECT_EQ(Focus(), EntryField::Track);
+    EXPECT_EQ(session.currentTrack, 1) << "the track stays the one before";
+    EXPECT_EQ(FileBytes(TrackPath(3)), "C    4q         0   64 1 \nEND") << "left as it was";
+    entry->AcceptItem();
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
 TEST_F(EntryFields, ItemFieldShowsAnExistingItemAndRefusesOnePastTheEnd)
 {
     GivenTrack(2, {Note("D", "5", "h", "1", "70"), Note("E", "5", "q", "2", "71")});
