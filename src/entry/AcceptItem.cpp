@@ -58,13 +58,13 @@ void EntryPresenter::AcceptItem()
     Piece& piece = session_.piece;
     const int track = session_.currentTrack;
 
-    // 1
+    // Every field shows again; the next note name starts a new key count.
     if (state_.parametersHidden) {
         ShowParameterFields();
     }
     state_.noteKeystrokes = 0;
 
-    // 2 Bar
+    // Bar
     const std::string bar = Trimmed(state_.Text(EntryField::Bar));
     SetText(EntryField::Bar, bar);
     const auto barValue = ParseNumeric(bar);
@@ -75,7 +75,7 @@ void EntryPresenter::AcceptItem()
     state_.workBar = static_cast<int>(std::nearbyint(*barValue));
     state_.lastGoodBar = bar;
 
-    // 3 Pedal tokens belong on their own tracks
+    // Pedal tokens belong on their own tracks
     std::string note = Trimmed(state_.Text(EntryField::Note));
     SetText(EntryField::Note, note);
     for (const PedalRule& rule : pedalRules) {
@@ -86,7 +86,7 @@ void EntryPresenter::AcceptItem()
         }
     }
 
-    // 4 Values and presets by kind
+    // Values and presets by kind
     const ItemKind kind = KindOfNoteName(note);
     switch (kind) {
     case ItemKind::Rest:
@@ -123,7 +123,7 @@ void EntryPresenter::AcceptItem()
         break;
     }
 
-    // 5 Pitched note
+    // Pitched note
     if (kind == ItemKind::Note) {
         if (note.size() == 2 && note[1] == 'B') {
             note[1] = 'b';
@@ -146,7 +146,7 @@ void EntryPresenter::AcceptItem()
         state_.lastGoodOctave = octave;
     }
 
-    // 6 Note value
+    // Note value
     const std::string noteValue = Trimmed(state_.Text(EntryField::NoteValue));
     SetText(EntryField::NoteValue, noteValue);
     if (noteValue.size() > 10) {
@@ -154,7 +154,7 @@ void EntryPresenter::AcceptItem()
         return Refuse(EntryField::NoteValue);
     }
 
-    // 7 Adjustment: only shortening is typed here; lengthening comes from
+    // Adjustment: only shortening is typed here; lengthening comes from
     // the piece's adjustment factor when tracks are recalculated.
     std::string adjustment = Trimmed(state_.Text(EntryField::Adjustment));
     if (kind != ItemKind::Meter && (adjustment.empty() || adjustment[0] != '-')) {
@@ -166,7 +166,8 @@ void EntryPresenter::AcceptItem()
         return AcceptEnd();
     }
 
-    // 6 to 8 compiled by the rules shared with the recalculation
+    // Note value, adjustment and dynamics by the rules shared with the
+    // recalculation
     CompileContext context;
     context.caller = CompileCaller::AcceptItem;
     context.ppqn = piece.header.ppqn;
@@ -213,7 +214,7 @@ void EntryPresenter::AcceptItem()
     }
     state_.workValue = compiled.work.workValue;
 
-    // 10 Labels
+    // Labels
     if (kind == ItemKind::Tempo) {
         view_.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
         view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
@@ -221,7 +222,7 @@ void EntryPresenter::AcceptItem()
         view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
     }
 
-    // 11 Capacity
+    // Capacity
     int& count = piece.itemCount[track];
     if (CurrentItem() == count + 1 && count >= piece.header.itemsPerTrack - 1) {
         ShowCapacityMessage(ui_, track);
@@ -230,7 +231,7 @@ void EntryPresenter::AcceptItem()
         return;
     }
 
-    // 12 Store: the record first, so that the compiled item never runs
+    // Store: the record first, so that the compiled item never runs
     // ahead of the text it comes from.
     if (!track_->Write(CurrentItem(), FieldsAsRecord())) {
         return;
@@ -242,7 +243,7 @@ void EntryPresenter::AcceptItem()
     state_.tickRemainder = compiled.work.tickRemainder;
     ShowCurrentItem();
 
-    // 13 Growth
+    // An appended item moves the end marker
     const int position = CurrentItem();
     if (position - 1 > count) {
         count = position - 1;
@@ -255,7 +256,8 @@ void EntryPresenter::AcceptItem()
         return;
     }
 
-    // 14 Next position
+    // Next position: an existing item is shown for editing, unless an
+    // inserted block is being filled
     if (position <= count) {
         const bool fillingBlock = state_.insertRemaining > 1;
         if (fillingBlock && state_.insertPosition == position - 1) {
@@ -266,7 +268,7 @@ void EntryPresenter::AcceptItem()
             return MoveFocus(EntryField::Bar);
         }
     }
-    // 15
+    // Presets for a new item, so that F12 alone repeats it
     PresetNextItem(kind);
 }
 
