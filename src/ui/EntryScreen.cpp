@@ -113,6 +113,10 @@ void EntryScreen::BuildControls()
         const EntryField field = FieldAt(i);
         auto* label = new QLabel(fieldLayouts[i].caption, this);
         label->setObjectName(fieldLayouts[i].labelName);
+        // Captions change with the item kind ("Top Number", "Bottom Number");
+        // wrap them rather than cut them when the row is narrow.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(ControlName(field).data(), ControlName(field).size()));
         edit->setMaxLength(fieldLayouts[i].maxLength);
