@@ -20,30 +20,10 @@
 #include "model/RecalculateTracks.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
+#include "BenchUserInterface.h"
 
 namespace sorvanta {
 namespace {
-
-class QuietUserInterface : public UserInterface {
-public:
-    int messages = 0;
-    MessageResult ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override
-    {
-        ++messages;
-        return MessageResult::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return std::nullopt; }
-    void Beep() override {}
-    void SetBusy(bool) override {}
-    void SetStatus(int, const std::string&) override {}
-    void SetTrackColumnHeading(const std::string&) override {}
-    void SetTrackColumnValue(int, const std::string&) override {}
-    void SetCaption(const std::string&) override {}
-};
 
 class QuietEntryView : public EntryView {
 public:
@@ -63,7 +43,7 @@ constexpr int accepts = 1000;
 
 struct Bench {
     std::filesystem::path directory;
-    QuietUserInterface ui;
+    bench::BenchUserInterface ui;
     QuietEntryView view;
     Session session;
 

@@ -14,6 +14,7 @@
 #include "storage/FileCommands.h"
 #include "storage/OpenPiece.h"
 #include "storage/SaveChanges.h"
+#include "BenchUserInterface.h"
 
 namespace {
 
@@ -21,33 +22,6 @@ using namespace sorvanta;
 
 constexpr int Tracks = 16;
 constexpr int Items = 32766;
-
-class QuietUserInterface : public UserInterface {
-public:
-    std::string fileToOpen;
-    long columnUpdates = 0;
-
-    MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon,
-                              MessageButtons) override
-    {
-        std::cerr << title << ": " << text << "\n";
-        return MessageResult::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override
-    {
-        return fileToOpen;
-    }
-    void Beep() override {}
-    void SetBusy(bool) override {}
-    void SetStatus(int, const std::string&) override {}
-    void SetTrackColumnHeading(const std::string&) override {}
-    void SetTrackColumnValue(int, const std::string&) override { ++columnUpdates; }
-    void SetCaption(const std::string&) override {}
-};
 
 // Every track chosen in the track selection dialog.
 class QuietView : public MainWindowView {
@@ -104,7 +78,7 @@ int main()
     std::ofstream(scratch / "sorvanta.ini") << "[sorvanta]\nNts=32767\n";
     WriteTrackFiles(directory);
 
-    QuietUserInterface ui;
+    bench::BenchUserInterface ui;
     QuietView view;
     Session session;
     session.fileDirectory = scratch.string();

@@ -11,32 +11,9 @@
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
 #include "storage/HeaderFile.h"
+#include "BenchUserInterface.h"
 
 namespace {
-
-class QuietUserInterface : public sorvanta::UserInterface {
-public:
-    sorvanta::MessageResult ShowMessage(const std::string& text, const std::string& title, sorvanta::MessageIcon,
-                                        sorvanta::MessageButtons) override
-    {
-        std::cerr << title << ": " << text << "\n";
-        return sorvanta::MessageResult::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    void SetBusy(bool) override {}
-    void SetStatus(int, const std::string&) override {}
-    void SetTrackColumnHeading(const std::string&) override {}
-    void SetTrackColumnValue(int, const std::string&) override {}
-    void SetCaption(const std::string&) override {}
-};
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -48,7 +25,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 int main()
 {
     using namespace sorvanta;
-    QuietUserInterface ui;
+    sorvanta::bench::BenchUserInterface ui;
     Piece piece;
     piece.header.trackCount = 16;
     piece.header.itemsPerTrack = 32767;

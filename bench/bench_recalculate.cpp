@@ -15,31 +15,11 @@
 #include "model/RecalculateTracks.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
+#include "BenchUserInterface.h"
 
 namespace {
 
 using namespace sorvanta;
-
-class CountingUserInterface : public UserInterface {
-public:
-    int messages = 0;
-    long columnUpdates = 0;
-    MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon,
-                              MessageButtons) override
-    {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-        ++messages;
-        return MessageResult::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return {}; }
-    void Beep() override {}
-    void SetBusy(bool) override {}
-    void SetStatus(int, const std::string&) override {}
-    void SetTrackColumnHeading(const std::string&) override {}
-    void SetTrackColumnValue(int, const std::string&) override { ++columnUpdates; }
-    void SetCaption(const std::string&) override {}
-};
 
 void WritePiece(const PiecePaths& paths, int tracks, int items)
 {
@@ -76,7 +56,7 @@ int main()
     constexpr int items = 32766;
     WritePiece(paths, tracks, items);
 
-    CountingUserInterface ui;
+    bench::BenchUserInterface ui;
     Piece piece;
     piece.header.trackCount = tracks;
     piece.header.itemsPerTrack = items + 1;

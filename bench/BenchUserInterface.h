@@ -1,0 +1,39 @@
+#pragma once
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/UserInterface.h"
+
+namespace sorvanta::bench {
+
+// A screen that draws nothing: the benchmarks time the work, not the drawing.
+// Messages still reach stderr, so a run that went wrong says why.
+class BenchUserInterface : public UserInterface {
+public:
+    int messages = 0;
+    long columnUpdates = 0;
+    std::optional<std::string> fileToOpen;
+
+    MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon,
+                              MessageButtons) override
+    {
+        std::cerr << title << ": " << text << "\n";
+        ++messages;
+        return MessageResult::Ok;
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return fileToOpen; }
+    void Beep() override {}
+    void SetBusy(bool) override {}
+    void SetStatus(int, const std::string&) override {}
+    void SetTrackColumnHeading(const std::string&) override {}
+    void SetTrackColumnValue(int, const std::string&) override { ++columnUpdates; }
+    void SetCaption(const std::string&) override {}
+};
+
+}  // namespace sorvanta::bench
