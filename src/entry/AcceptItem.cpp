@@ -85,6 +85,12 @@ void EntryPresenter::AcceptItem()
             return Refuse(EntryField::Note);
         }
     }
+    // The note field checks these when it is left; F12 in that field, or
+    // moving back out of it, must not let a note onto the tempo track or a
+    // tempo change onto another.
+    if (TrackRuleBroken(track, UpperCased(note))) {
+        return Refuse(EntryField::Note);
+    }
 
     // Values and presets by kind
     const ItemKind kind = KindOfNoteName(note);

@@ -263,26 +263,31 @@ void EntryPresenter::SelectItem(int position)
     state_.lastGoodItem = state_.Text(EntryField::Item);
 }
 
+bool EntryPresenter::TrackRuleBroken(long track, const std::string& note)
+{
+    const auto allowed = [&note](const char* a, const char* b) {
+        return note == a || note == b || note == TokenRest || note == TokenEnd;
+    };
+    const char* broken = nullptr;
+    if (track == 1 && !allowed(TokenTempo, TokenMeter)) broken = OnlyTrack1;
+    if (track == 16 && !allowed(TokenSustainOn, TokenSustainOff)) broken = OnlyTrack16;
+    if (track == 15 && !allowed(TokenSoftOn, TokenSoftOff)) broken = OnlyTrack15;
+    if (track == 14 && !allowed(TokenSostenutoOn, TokenSostenutoOff)) broken = OnlyTrack14;
+    if (!broken && track != 1 && (note == TokenTempo || note == TokenMeter)) {
+        broken = TempoMeterOnTrack1;
+    }
+    if (broken) {
+        ui_.ShowMessage(broken, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
+    }
+    return broken != nullptr;
+}
+
 std::optional<EntryField> EntryPresenter::LeaveNote()
 {
     std::string note = UpperCased(Trimmed(state_.Text(EntryField::Note)));
     SetText(EntryField::Note, note);
     const auto track = WholeValue(state_.Text(EntryField::Track)).value_or(0);
-    const auto allowed = [&note](const char* a, const char* b) {
-        return note == a || note == b || note == "R" || note == "END";
-    };
-    bool broken = false;
-    const auto rule = [&](bool ok, const char* message) {
-        if (!ok) {
-            ui_.ShowMessage(message, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
-            broken = true;
-        }
-    };
-    if (track == 1) rule(allowed(TokenTempo, TokenMeter), OnlyTrack1);
-    if (track == 16) rule(allowed(TokenSustainOn, TokenSustainOff), OnlyTrack16);
-    if (track == 15) rule(allowed(TokenSoftOn, TokenSoftOff), OnlyTrack15);
-    if (track == 14) rule(allowed(TokenSostenutoOn, TokenSostenutoOff), OnlyTrack14);
-    if (broken) {
+    if (TrackRuleBroken(track, note)) {
         return EntryField::Note;
     }
     if (note.size() == 2 && note[1] == 'B') {
@@ -302,10 +307,6 @@ std::optional<EntryField> EntryPresenter::LeaveNote()
         return EntryField::Accept;
     case ItemKind::Tempo:
     case ItemKind::Meter:
-        if (track != 1) {
-            ui_.ShowMessage(TempoMeterOnTrack1, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
-            return EntryField::Note;
-        }
         state_.parametersHidden = true;
         SetShown(EntryField::Octave, false, false);
         SetShown(EntryField::NoteValue, false, false);

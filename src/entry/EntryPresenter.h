@@ -68,6 +68,9 @@ private:
     std::optional<EntryField> LeaveTrack();
     std::optional<EntryField> LeaveItem();
     std::optional<EntryField> LeaveNote();
+    // Shows the message of the track's rule for note names and answers true
+    // when the name breaks it.
+    bool TrackRuleBroken(long track, const std::string& note);
     void AskTempoChange(const std::string& newTempo);
     bool SelectTrack(int track);
     void RecalculateCurrentSelection();

@@ -1,6 +1,7 @@
 // Accept: the checks in screen order, the record and compiled item written
 // only when all pass, and the presets that let F12 repeat a note.
 #include "EntryFixture.h"
+#include "entry/FieldText.h"
 
 namespace sorvanta::testing {
 namespace {
@@ -137,6 +138,55 @@ TEST_F(EntryAccept, TrackOneItems)
         }
         entry->LeaveEntryMode();
         GivenTrack(1, {});
+    }
+}
+
+TEST_F(EntryAccept, TrackRulesOfTheNoteFieldHoldWhenItWasNotLeftForward)
+{
+    enum class Way { F12InTheField, UpThenF12 };
+    struct Case {
+        int track;
+        const char* note;
+        Way way;
+        const char* message;  // empty when the item is accepted
+    } cases[] = {
+        {1, "c", Way::F12InTheField, "Only Tempo and Meter changes allowed on Track 1"},
+        {1, "c", Way::UpThenF12, "Only Tempo and Meter changes allowed on Track 1"},
+        {5, "tempo", Way::F12InTheField, "Tempo and Meter must go on Track 1"},
+        {5, "meter", Way::UpThenF12, "Tempo and Meter must go on Track 1"},
+        {16, "c", Way::F12InTheField, "Only Sustaining Pedal (SUSON SUSOF) allowed on Track 16"},
+        {15, "g", Way::F12InTheField, "Only Soft Pedal (SOFON SOFOF)allowed on Track 15"},
+        {14, "r", Way::F12InTheField, ""},
+        {2, "c", Way::F12InTheField, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.track) + " " + c.note);
+        ui.messages.clear();
+        EnterAt(c.track);
+        Fill({"", "4", "q", "3", "64", "1"});
+        entry->FocusMoved(EntryField::Note);
+        Type(c.note);
+        if (c.way == Way::UpThenF12) {
+            Key(EntryKey::Up);  // moving back leaves the note field unchecked
+            ASSERT_EQ(Focus(), EntryField::Bar);
+        }
+        const int records = RecordCount(c.track);
+        Key(EntryKey::F12);
+        if (*c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, c.message);
+            EXPECT_EQ(ui.messages[0].title, "Sorvanta");
+            EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+            EXPECT_EQ(Focus(), EntryField::Note);
+            EXPECT_EQ(Field(EntryField::Note), UpperCased(c.note));
+            EXPECT_EQ(session.piece.itemCount[c.track], 0);
+            EXPECT_EQ(RecordCount(c.track), records);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(session.piece.itemCount[c.track], 1);
+        }
+        entry->LeaveEntryMode();
+        GivenTrack(c.track, {});
     }
 }
 
