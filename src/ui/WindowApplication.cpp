@@ -5,6 +5,7 @@
 #include "app/GuardCommand.h"
 #include "app/SettingsDialog.h"
 #include "app/StartUp.h"
+#include "entry/EntryPresenter.h"
 #include "midi/CheckTracksForBalance.h"
 #include "midi/ChooseTracks.h"
 #include "midi/MakeMidiFile.h"
@@ -30,7 +31,7 @@ WindowApplication::WindowApplication()
       platform(std::make_unique<QtPlatform>(window->menuBar())),
       view(std::make_unique<QtMainWindowView>(*window, session))
 {
-    InstallEntryScreen(*window, *view, session, *ui);
+    entryScreen = InstallEntryScreen(*window, *view, session, *ui);
     BindCommands();
 }
 
@@ -84,6 +85,9 @@ void WindowApplication::MenuOpening(const QString& menu)
             ShowItemCountColumn(session, *ui);
         } else if (menu == QLatin1String("mnuPlay")) {
             ui->SetTrackColumnHeading(midi_messages::DurationsHeading);
+            // The entry screen lets the fields be checked again when the
+            // other command menus open; the Play menu does the same.
+            entryScreen->Presenter().MenuOpened();
         }
         const bool needsPiece = menu == QLatin1String("mnuEdit") || menu == QLatin1String("mnuPlay");
         if (needsPiece && !session.fileOpenFlag)

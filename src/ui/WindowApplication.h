@@ -9,6 +9,7 @@
 
 namespace sorvanta::ui {
 
+class EntryScreen;
 class MainWindow;
 class QtMainWindowView;
 class QtPlatform;
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<QtUserInterface> ui;
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<QtMainWindowView> view;
+    EntryScreen* entryScreen = nullptr;  // owned by the window
 };
 
 }  // namespace sorvanta::ui

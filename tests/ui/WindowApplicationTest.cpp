@@ -18,6 +18,8 @@
 #include "ModalDriver.h"
 #include "support/RunCli.h"
 #include "support/ScratchDirectory.h"
+#include "entry/EntryPresenter.h"
+#include "ui/EntryScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowApplication.h"
 
@@ -403,6 +405,22 @@ TEST_F(OpenedPieceTest, PlayMenuHeadsTheColumnDurationsAndFileMenuItemsEntered)
         menu->popup(program.Window().mapToGlobal(QPoint(0, 0)));
         menu->hide();
         EXPECT_EQ(heading.text(), expected) << menuName;
+    }
+}
+
+TEST_F(OpenedPieceTest, OpeningAnyCommandMenuLetsTheFieldsBeCheckedAgain)
+{
+    auto* screen = program.Window().EntryArea()->findChild<EntryScreen*>();
+    ASSERT_NE(screen, nullptr);
+    EntryPresenter& entry = screen->Presenter();
+    for (const char* menuName : {"mnuFile", "mnuEdit", "mnuPlay", "mnuMisc"}) {
+        entry.LeaveEntryMode();
+        ASSERT_TRUE(entry.State().suppressValidation);
+        sorvanta::testing::ModalScript noDialogExpected;
+        QMenu* menu = program.Window().Menu(menuName);
+        menu->popup(program.Window().mapToGlobal(QPoint(0, 0)));
+        menu->hide();
+        EXPECT_FALSE(entry.State().suppressValidation) << menuName;
     }
 }
 
