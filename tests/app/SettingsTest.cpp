@@ -61,7 +61,7 @@ TEST(PieceDefaults, ARebuiltHeaderTakesTheDefaultsAndKeepsFlagAndFactor)
     PieceHeader header;
     header.tempo = "90";
     header.description = "old";
-    header.reservedFlag = "Y";
+    header.reservedFlag.assign(1, 'Y');
     header.adjustFactor = 3;
     header.delay = 9;
     PieceDefaults defaults;
