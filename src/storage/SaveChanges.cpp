@@ -25,7 +25,9 @@ bool OfferToSaveChanges(Session& session, UserInterface& ui, SavePrompt form)
         form == SavePrompt::BeforeRecentFile ? MessageButtons::YesNo : MessageButtons::YesNoCancel;
     switch (ui.ShowMessage(text, SaveFileTitle, MessageIcon::Stop, buttons)) {
     case MessageResult::Yes:
-        return FileSave(session, ui);
+        // With no piece open Save only says so; there is nothing to lose by
+        // going on.
+        return FileSave(session, ui) || !session.fileOpenFlag;
     case MessageResult::No:
         if (form != SavePrompt::BeforeExit) {
             session.changedFlag = false;

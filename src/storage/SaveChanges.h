@@ -14,8 +14,8 @@ enum class SavePrompt {
 
 // Asks when the piece has unsaved changes. Yes saves, No drops the changed
 // flag (the exit form just goes on). Returns false when the command is to be
-// abandoned: Cancel, or Yes with a save that failed, so that no unsaved work
-// is thrown away behind the user's back.
+// abandoned: Cancel, or Yes with a save of the open piece that failed, so
+// that no unsaved work is thrown away behind the user's back.
 [[nodiscard]] bool OfferToSaveChanges(Session& session, UserInterface& ui, SavePrompt form);
 
 // File, Save: writes the header file and clears the changed flag. A failing

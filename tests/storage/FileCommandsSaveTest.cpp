@@ -148,5 +148,17 @@ TEST_F(FileSaveTest, YesWithAFailingSaveAbandonsTheCommand)
     EXPECT_TRUE(session.changedFlag);
 }
 
+// Set Parameters marks the settings changed even with no piece open; Yes
+// then has nothing to save, and leaving must not be refused for it.
+TEST_F(FileSaveTest, YesWithoutAnOpenPieceSaysSoAndGoesOn)
+{
+    session.fileOpenFlag = false;
+    ui.scriptedButtons = {MessageResult::Yes};
+    EXPECT_TRUE(OfferToSaveChanges(session, ui, SavePrompt::BeforeExit));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, "No file has yet been opened");
+    EXPECT_FALSE(fs::exists(headerFile));
+}
+
 }  // namespace
 }  // namespace sorvanta
