@@ -1,5 +1,7 @@
 #include "midi/EventLists.h"
 
+#include <algorithm>
+
 #include "midi/TrackEnableMask.h"
 #include "model/Piece.h"
 
@@ -11,7 +13,10 @@ bool TakesTime(int key) { return key >= 0 && key <= 127; }
 
 void Build(const Piece& piece, const std::string* trackEnableMask, EventLists& lists)
 {
-    const int tracks = piece.TrackCount();
+    // The tables keep the items of tracks that Set Parameters took away, so
+    // that a higher number of tracks brings them back; they are not part of
+    // the piece now.
+    const int tracks = std::min(piece.header.trackCount, piece.TrackCount());
     lists.trackTicks.assign(static_cast<std::size_t>(tracks) + 1, 0);
     lists.eventList.resize(static_cast<std::size_t>(tracks) + 1);
     lists.itemCount.assign(piece.itemCount.begin(), piece.itemCount.end());

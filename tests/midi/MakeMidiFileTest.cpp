@@ -7,6 +7,7 @@
 #include "MidiTestPiece.h"
 #include "app/PieceDefaults.h"
 #include "app/Session.h"
+#include "app/SettingsDialog.h"
 #include "midi/CheckTracksForBalance.h"
 #include "midi/MidiFileDialog.h"
 #include "midi/TrackEnableMask.h"
@@ -221,6 +222,27 @@ TEST_F(MidiCommandTest, ModifiedFileSilencesSuppressedTracksAndUsesItsOwnRule)
     // Make .MID ignores the mask.
     ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
     EXPECT_NE(Hex(Events(TrackChunks(FileBytes(MidiFile()))[2])), "AD 00 FF 2F 00");
+}
+
+// Lowering the number of tracks keeps the later tracks' items in memory (a
+// higher number brings them back), but the file holds only the tracks the
+// piece now has, as Save does.
+TEST_F(MidiCommandTest, TracksBeyondTheNumberSetInSetParametersAreLeftOut)
+{
+    OpenFixture("SONATA");
+    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ASSERT_EQ(session.piece.itemCount[16], 9);
+    SettingsDialog settings(session, ui);
+    settings.Fill();
+    settings.Type(SettingsField::Tracks, "8");
+    ASSERT_EQ(settings.Ok(), std::nullopt);
+    ui.trackColumn.clear();
+    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    const std::string bytes = FileBytes(MidiFile());
+    EXPECT_EQ(Hex(bytes.substr(10, 2)), "00 03");
+    EXPECT_EQ(TrackChunks(bytes).size(), 3u);
+    EXPECT_EQ(CheckTracksForBalance(session, ui), BalanceCheckOutcome::InBalance);
+    EXPECT_EQ(ui.trackColumn.count(16), 0u) << "track 16 is not part of the piece now";
 }
 
 TEST_F(MidiCommandTest, CheckTracksForBalanceSaysSoAndChangesNothing)
