@@ -58,6 +58,15 @@ void EntryPresenter::AcceptItem()
     Piece& piece = session_.piece;
     const int track = session_.currentTrack;
 
+    // A track or item number typed but not yet left names another place
+    // than the one the item would go to; it counts once its field is left.
+    for (EntryField place : {EntryField::Track, EntryField::Item}) {
+        const int current = place == EntryField::Track ? track : CurrentItem();
+        if (WholeValue(state_.Text(place)) != current) {
+            return Refuse(place);
+        }
+    }
+
     // Every field shows again; the next note name starts a new key count.
     if (state_.parametersHidden) {
         ShowParameterFields();

@@ -190,6 +190,39 @@ TEST_F(EntryAccept, TrackRulesOfTheNoteFieldHoldWhenItWasNotLeftForward)
     }
 }
 
+TEST_F(EntryAccept, NothingIsWrittenWhileTheTrackOrItemFieldShowsAnotherPlace)
+{
+    struct Case {
+        EntryField field;
+        const char* typed;
+    } cases[] = {
+        {EntryField::Track, "3"},
+        {EntryField::Track, "x"},
+        {EntryField::Item, "1"},
+        {EntryField::Item, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ControlName(c.field)) + " " + c.typed);
+        GivenTrack(2, {Note("D", "4", "q", "1")});
+        GivenTrack(3, {});
+        EnterAt(2);
+        Fill({"E", "4", "q", "0", "64", "1"});
+        while (Focus() != c.field) {
+            Key(EntryKey::Up);
+        }
+        Type(c.typed);
+        Key(EntryKey::F12);
+        EXPECT_EQ(Focus(), c.field);
+        EXPECT_EQ(Field(c.field), c.typed);
+        EXPECT_EQ(session.currentTrack, 2);
+        EXPECT_EQ(session.piece.itemCount[2], 1);
+        EXPECT_EQ(session.piece.itemCount[3], 0);
+        EXPECT_EQ(Record(2, 1).noteName, "D");
+        EXPECT_EQ(Record(2, 2).noteName, "END");
+        entry->LeaveEntryMode();
+    }
+}
+
 TEST_F(EntryAccept, AdjustmentsOnlyShortenWhenAccepted)
 {
     EnterAt(2);
