@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,8 +251,12 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (event->type() == QEvent::FocusOut) {
-        // Only the field with the focus shows its text selected.
-        if (QLineEdit* edit = Field(field)) {
+        // Only the field with the focus shows its text selected; while a
+        // message box is up the field keeps it, so that typing after the
+        // box replaces the text.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QLineEdit* edit = Field(field);
+        if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             edit->deselect();
         }
         return false;
@@ -347,6 +352,13 @@ void EntryScreen::SetMenusEnabled(bool enabled)
 
 void EntryScreen::SetFocus(EntryField field)
 {
+    // A window that is not active tells no field that it lost the focus, so
+    // the selection of the field left is cleared here.
+    for (QLineEdit* edit : fields_) {
+        if (edit != Control(field)) {
+            edit->deselect();
+        }
+    }
     if (QWidget* control = Control(field)) {
         ++quiet_;
         control->setFocus(Qt::OtherFocusReason);

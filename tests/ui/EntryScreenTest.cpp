@@ -234,6 +234,24 @@ TEST_F(EntryScreenTest, TempoOnTrackOneHidesItsFieldsAndEscapeLeaves)
     EXPECT_FALSE(program.Window().findChild<QPushButton*>("btnAccept")->isVisible());
 }
 
+TEST_F(EntryScreenTest, OnlyTheFocusedFieldShowsASelectionAlsoWhenTheWindowWasInactive)
+{
+    // While a message box is up or just gone the window is not active, and
+    // a field that loses the focus then is not told so.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(Field("txtTempo").hasSelectedText());
+    QTest::keyClick(&Field("txtTempo"), Qt::Key_Return);
+    other.close();
+    program.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+    ASSERT_EQ(Focused(), "txtTrack");
+    EXPECT_TRUE(Field("txtTrack").hasSelectedText());
+    EXPECT_FALSE(Field("txtTempo").hasSelectedText());
+}
+
 TEST_F(EntryScreenTest, OptionsAtNoteFromF7)
 {
     Press(Qt::Key_Return);
