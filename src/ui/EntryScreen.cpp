@@ -162,7 +162,13 @@ void EntryScreen::BuildControls()
         button->setAutoDefault(false);
         button->installEventFilter(this);
     }
-    connect(acceptButton_, &QPushButton::clicked, this, [this] { Quietly([this] { presenter_->AcceptItem(); }); });
+    connect(acceptButton_, &QPushButton::clicked, this, [this] {
+        // A click first takes the focus to the button; when the field left
+        // refused it, that field has already told the user why.
+        if (presenter_->State().focus == EntryField::Accept) {
+            Quietly([this] { presenter_->AcceptItem(); });
+        }
+    });
     connect(exitButton_, &QPushButton::clicked, this, [this] { Quietly([this] { presenter_->LeaveEntryMode(); }); });
     grid->addWidget(acceptButton_, 3, 0, 1, 2);
     grid->addWidget(exitButton_, 3, 2, 1, 2);

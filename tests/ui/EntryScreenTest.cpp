@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -250,6 +251,30 @@ TEST_F(EntryScreenTest, OnlyTheFocusedFieldShowsASelectionAlsoWhenTheWindowWasIn
     ASSERT_EQ(Focused(), "txtTrack");
     EXPECT_TRUE(Field("txtTrack").hasSelectedText());
     EXPECT_FALSE(Field("txtTempo").hasSelectedText());
+}
+
+TEST_F(EntryScreenTest, ClickingAcceptFromANoteTheTrackRefusesTellsItOnce)
+{
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    ASSERT_EQ(Focused(), "txtNote");
+    QTest::keyClicks(QApplication::focusWidget(), "c");
+    {
+        // A second message would find no step of the script and fail.
+        sorvanta::testing::ModalScript script;
+        script.Then<QMessageBox>([](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "Only Tempo and Meter changes allowed on Track 1");
+            box.accept();
+        });
+        QTest::mouseClick(program.Window().findChild<QPushButton*>("btnAccept"), Qt::LeftButton);
+        QTest::qWait(50);
+    }
+    program.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+    EXPECT_EQ(Focused(), "txtNote");
+    EXPECT_EQ(program.CurrentSession().piece.itemCount[1], 0);
 }
 
 TEST_F(EntryScreenTest, OptionsAtNoteFromF7)
