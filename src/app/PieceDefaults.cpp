@@ -34,6 +34,13 @@ void ReadStartUpDefaults(PieceDefaults& defaults)
         static_cast<std::int32_t>(SettingOr("Temadj", defaults.tempoAdjust, INT32_MIN, INT32_MAX));
 }
 
+void CopyPieceDefaults(const PieceDefaults& defaults, PieceHeader& header)
+{
+    header.itemsPerTrack = defaults.itemsPerTrack;
+    header.trackCount = defaults.trackCount;
+    header.ppqn = defaults.ppqn;
+}
+
 void SetRebuiltHeaderValues(PieceHeader& header, const PieceDefaults& defaults)
 {
     header.description.clear();

@@ -24,6 +24,10 @@ void ReadPieceDefaults(PieceDefaults& defaults);
 // ReadPieceDefaults, and at start-up also the default tempo adjustment.
 void ReadStartUpDefaults(PieceDefaults& defaults);
 
+// Items per track, tracks and ticks per quarter note of the defaults into
+// the piece values, as start-up and New do.
+void CopyPieceDefaults(const PieceDefaults& defaults, PieceHeader& header);
+
 // The values a header file rebuilt from its track files starts with: the
 // defaults, tempo "60" and no description; reservedFlag and adjustFactor keep
 // what they were.

@@ -108,9 +108,7 @@ void LoadMainWindow(Session& session, UserInterface& ui, MainWindowView& view, P
 
     ReadStartUpDefaults(session.defaults);
     PieceHeader& header = session.piece.header;
-    header.itemsPerTrack = session.defaults.itemsPerTrack;
-    header.trackCount = session.defaults.trackCount;
-    header.ppqn = session.defaults.ppqn;
+    CopyPieceDefaults(session.defaults, header);
 
     header.reservedFlag.assign(1, 'N');
     session.trackEnableMask = NewTrackEnableMask();

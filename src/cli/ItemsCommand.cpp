@@ -23,6 +23,7 @@ int RunItems(const std::vector<std::string>& args, CliUserInterface& ui)
     PieceDefaults defaults;
     ReadStartUpDefaults(defaults);
     Piece piece;
+    CopyPieceDefaults(defaults, piece.header);
     const HeaderReadResult read = ReadHeaderFile(location->headerFile, piece, defaults, ui);
     if (!read.Ok()) {
         ShowHeaderReadProblem(ui, read);

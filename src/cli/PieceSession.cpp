@@ -19,6 +19,7 @@ std::optional<int> OpenPieceSession(const std::string& argument, Session& sessio
     }
     PieceDefaults defaults;
     ReadStartUpDefaults(defaults);
+    CopyPieceDefaults(defaults, session.piece.header);
     if (!ReadPieceValues(*location, defaults, session.piece.header, ui) || !AllocatePiece(session.piece, ui)) {
         return ExitFailure;
     }

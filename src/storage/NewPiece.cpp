@@ -96,9 +96,7 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
 
     PieceHeader& header = session.piece.header;
     ReadPieceDefaults(session.defaults);
-    header.ppqn = session.defaults.ppqn;
-    header.trackCount = session.defaults.trackCount;
-    header.itemsPerTrack = session.defaults.itemsPerTrack;
+    CopyPieceDefaults(session.defaults, header);
     header.fileDirectory = session.fileDirectory;
     if (!AllocatePiece(session.piece, ui)) {
         // The tables no longer fit the piece values: no piece is open.

@@ -125,6 +125,19 @@ TEST_F(RecalcCommand, ARefusedRecalculationWritesNothing)
     }
 }
 
+TEST_F(RecalcCommand, AnEmptyHeaderFileTakesThePieceValuesFromTheSettings)
+{
+    // An empty header file holds no piece values: those the program starts
+    // with stay, and they come from the settings, not the built-in values.
+    testing::WriteBytes(scratch.ProfileFile(), "[sorvanta]\nActsen=96\nNts=500\n");
+    testing::WriteBytes(header, "");
+    const auto run = RunCli({"recalc", piece.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string bytes = FileBytes(header);
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
+              "\"60\",96,\"" + scratch.Path().string() + "\",\"\",\"N\",0,0,16,500,0");
+}
+
 TEST_F(RecalcCommand, ADamagedHeaderLineStopsTheCommand)
 {
     testing::WriteBytes(header, "\"60\",480,\"/m\",\"\",\"N\",0,0,16\r\n");
