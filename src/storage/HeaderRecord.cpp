@@ -108,10 +108,11 @@ std::optional<std::string> ParseHeaderRecord(std::string_view text, HeaderRecord
         bool allowSign;
         bool allowFraction;
     };
-    // Only ticks (an adjustment may shorten an item below zero) and bars
+    // Only ticks (an adjustment may shorten an item below zero), values (the
+    // entry screen takes any even bottom number of a METER) and bars
     // (compiled from their text unchecked) can be negative.
     const Rule rules[] = {{trackField, false, false}, {keyField, false, false}, {ticksField, true, true},
-                          {valueField, false, false}, {barField, true, false}};
+                          {valueField, true, false}, {barField, true, false}};
     std::int64_t values[std::size(rules)] = {};
     for (std::size_t i = 0; i < std::size(rules); ++i) {
         const Field& field = rules[i].field;

@@ -103,6 +103,8 @@ TEST(HeaderRecord, WritesZeroPaddedFieldsAndReadsThemBack)
         {13, {0, 99999999, 0, 0}, "13000999999990000000"},
         // An adjustment can make ticks negative; the sign stays inside the field.
         {3, {48, -519, 30, 2}, "03048-00005190300002"},
+        // The entry screen takes any even bottom number of a METER.
+        {1, {140, 4, -2, 3}, "0114000000004-020003"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
