@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/PieceHeader.h"
+
 namespace sorvanta {
 
 // The track selection dialog frmTrackSel. Its boxes keep their states between
@@ -11,7 +13,7 @@ namespace sorvanta {
 // to the piece's track count take part.
 class TrackSelection {
 public:
-    static constexpr int MaxTracks = 16;
+    static constexpr int MaxTracks = maxTrackCount;
     static constexpr const char* DefaultCaption = "Tracks";
 
     // Called each time the dialog is shown: rebuilds the selection from the

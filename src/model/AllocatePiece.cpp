@@ -53,6 +53,10 @@ bool AllocatePiece(Piece& piece, UserInterface& ui)
     for (int t = 1; t <= tracks; ++t) {
         ui.SetTrackColumnValue(t, "0");
     }
+    // Rows of a larger piece opened before must not show its counts.
+    for (int t = tracks + 1; t <= maxTrackCount; ++t) {
+        ui.SetTrackColumnValue(t, "");
+    }
     return true;
 }
 

@@ -5,6 +5,9 @@
 
 namespace sorvanta {
 
+// A piece has at most this many tracks: one per MIDI role of the piano.
+inline constexpr int maxTrackCount = 16;
+
 // The ten per-piece values kept on the first line of the header file.
 struct PieceHeader {
     std::string tempo = "60";          // quarter notes per minute, as typed

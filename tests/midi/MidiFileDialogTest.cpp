@@ -88,7 +88,7 @@ TEST_F(MidiFileDialogTest, OkTakesTheLeadingNumbersRounded)
 {
     dialog.Fill(settings, header);
     dialog.patch = " 41 strings";
-    dialog.reverb = "0";
+    dialog.reverb.assign(1, '0');
     dialog.volume = "99.5";
     dialog.midTempo = "-5";  // only an upper limit for the PPQN box
     EXPECT_EQ(dialog.Ok(settings, dialogStatus), std::nullopt);

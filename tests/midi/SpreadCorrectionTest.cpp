@@ -20,7 +20,12 @@ std::string Changes(const std::vector<MidiEvent>& before, const std::vector<Midi
     std::string text;
     for (std::size_t i = 0; i < after.size(); ++i) {
         const int change = after[i].ticks - before[i].ticks;
-        text += change == 0 ? "0" : (change > 0 ? "+" : "-") + std::to_string(std::abs(change));
+        if (change == 0) {
+            text += '0';
+            continue;
+        }
+        text += change > 0 ? '+' : '-';
+        text += std::to_string(std::abs(change));
     }
     return text;
 }

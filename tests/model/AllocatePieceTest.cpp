@@ -23,6 +23,20 @@ TEST(AllocatePiece, DefaultPieceHasEmptyTracksAndZeroRowAndColumn)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST(AllocatePiece, APieceWithFewerTracksBlanksTheRowsOfThePieceBefore)
+{
+    testing::FakeUserInterface ui;
+    Piece piece;
+    ASSERT_TRUE(AllocatePiece(piece, ui));
+    ui.SetTrackColumnValue(16, "9");
+    piece.header.trackCount = 8;
+    ASSERT_TRUE(AllocatePiece(piece, ui));
+    EXPECT_EQ(ui.trackColumn.at(8), "0");
+    for (int t = 9; t <= 16; ++t) {
+        EXPECT_EQ(ui.trackColumn.at(t), "") << "track " << t;
+    }
+}
+
 TEST(AllocatePiece, RefusesAPieceTooLargeForMemoryWithTheOutOfMemoryMessage)
 {
     testing::FakeUserInterface ui;
