@@ -192,6 +192,13 @@ void EntryPresenter::AcceptItem()
     context.item = CurrentItem();
     context.tickRemainder = state_.tickRemainder;
     const CompileResult compiled = CompileItem(FieldsAsRecord(), context);
+    // The fields are checked in screen order: a refusal of the adjustment
+    // or the dynamics comes after the note value has passed.
+    const bool noteValuePassed = compiled.Ok() || *compiled.wrongField == ItemField::Adjustment ||
+                                 *compiled.wrongField == ItemField::Dynamics;
+    if (noteValuePassed && (kind == ItemKind::Note || kind == ItemKind::Rest)) {
+        state_.lastGoodNoteValue = noteValue;
+    }
     if (!compiled.Ok()) {
         const std::string dynamics = Trimmed(state_.Text(EntryField::Dynamics));
         switch (*compiled.wrongField) {
@@ -220,9 +227,6 @@ void EntryPresenter::AcceptItem()
             }
             return Refuse(EntryField::Dynamics);
         }
-    }
-    if (kind == ItemKind::Note || kind == ItemKind::Rest) {
-        state_.lastGoodNoteValue = noteValue;
     }
     if (kind == ItemKind::Note) {
         state_.lastGoodDynamics = Trimmed(state_.Text(EntryField::Dynamics));

@@ -100,6 +100,22 @@ TEST_F(EntryAccept, RefusalsPutTheFocusInTheFieldAndChangeNothing)
     }
 }
 
+TEST_F(EntryAccept, ANoteValueThatPassedIsTheLastGoodOneEvenWhenALaterFieldIsRefused)
+{
+    EnterAt(2);
+    Fill({"C", "4", "q", "0", "64", "1"});
+    Key(EntryKey::F12);
+    Set(EntryField::NoteValue, "h");
+    Set(EntryField::Dynamics, "200");
+    Key(EntryKey::F12);
+    ASSERT_EQ(Focus(), EntryField::Dynamics);
+    Set(EntryField::NoteValue, "k");
+    Key(EntryKey::F12);
+    EXPECT_EQ(Focus(), EntryField::NoteValue);
+    EXPECT_EQ(Field(EntryField::NoteValue), "h");
+    EXPECT_EQ(session.piece.itemCount[2], 1);
+}
+
 TEST_F(EntryAccept, TrackOneItems)
 {
     struct Case {
