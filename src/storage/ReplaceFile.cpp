@@ -1,6 +1,7 @@
 #include "storage/ReplaceFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,16 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
+// The new file takes the old one's permissions, so a settings file the user
+// made private stays private after it is rewritten.
+void KeepPermissionsOf(const std::filesystem::path& target, int fd)
+{
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);
+    }
+}
+
 // The rename is only durable once the directory entry itself is on disk.
 void SyncDirectory(const std::filesystem::path& directory)
 {
@@ -60,6 +71,7 @@ FileWriteResult ReplaceFile(const std::filesystem::path& target, std::string_vie
         result.errorNumber = errno;
         return result;
     }
+    KeepPermissionsOf(target, fd);
     int error = WriteAll(fd, bytes);
     if (error == 0 && fsync(fd) != 0) {
         error = errno;
