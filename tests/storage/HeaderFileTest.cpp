@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -11,6 +9,7 @@
 #include "storage/HeaderLine.h"
 #include "storage/HeaderRecord.h"
 #include "support/FakeUserInterface.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 
 namespace sorvanta {
@@ -19,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeUserInterface;
 using testing::FileBytes;
+using testing::FileSizeLimit;
 using testing::ScratchDirectory;
 using testing::WriteBytes;
 
@@ -284,30 +284,6 @@ TEST(ReadHeaderFile, AFileThatCannotBeOpenedGivesTheSystemError)
     ShowHeaderReadProblem(ui, result);
     EXPECT_EQ(ui.LastMessage().text, "Error 2 No such file or directory");
 }
-
-// Makes every write beyond limit bytes fail in this process, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t oldHandler_;
-};
 
 TEST(WriteHeaderFile, AFailedWriteLeavesTheOldFileAndNothingElse)
 {

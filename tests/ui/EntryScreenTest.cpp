@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
 #include "support/ScratchDirectory.h"
@@ -30,18 +31,11 @@ using sorvanta::testing::WriteBytes;
 
 // The program with a new piece ETUDE: File, New leaves the entry screen on
 // with the focus in the tempo field.
-class EntryScreenTest : public ::testing::Test {
+class EntryScreenTest : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        fileDirectory = scratch.Path() / "music";
-        fs::create_directories(fileDirectory);
-        WriteBytes(scratch.ProfileFile(), "[sorvanta]\r\nFile Path=" + fileDirectory.string() + "\r\n");
-        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-        const fs::path helpDirectory = fs::path(SORVANTA_TEST_DATA).parent_path().parent_path() / "data";
-        ::setenv("PATH", (helpDirectory.string() + ":" + savedPath).c_str(), 1);
-        ASSERT_TRUE(program.Start());
-        program.Window().show();
+        ProgramFixture::SetUp();
         program.Window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
         {
@@ -56,7 +50,6 @@ protected:
         program.Window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
     }
-    void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
 
     QLineEdit& Field(const char* name)
     {
@@ -91,10 +84,6 @@ protected:
         return record;
     }
 
-    ScratchDirectory scratch;
-    fs::path fileDirectory;
-    std::string savedPath;
-    WindowApplication program;
 };
 
 TEST_F(EntryScreenTest, APassageTypedWithF12AfterEachItem)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "support/RunCli.h"
 #include "support/ScratchDirectory.h"
 #include "entry/EntryPresenter.h"
@@ -30,23 +31,8 @@ namespace fs = std::filesystem;
 using sorvanta::testing::ScratchDirectory;
 using sorvanta::testing::WriteBytes;
 
-// The whole program in its window, started on a scratch file directory with
-// its own settings file, and the help file findable on the PATH.
-class WindowApplicationTest : public ::testing::Test {
+class WindowApplicationTest : public ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        fileDirectory = scratch.Path() / "music";
-        fs::create_directories(fileDirectory);
-        WriteBytes(scratch.ProfileFile(), "[sorvanta]\r\nFile Path=" + fileDirectory.string() + "\r\n");
-        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-        const fs::path helpDirectory = fs::path(SORVANTA_TEST_DATA).parent_path().parent_path() / "data";
-        ::setenv("PATH", (helpDirectory.string() + ":" + savedPath).c_str(), 1);
-        ASSERT_TRUE(program.Start());
-        program.Window().show();
-    }
-    void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
-
     // Chooses the menu item and runs `steps` on the modal dialog it opens.
     void WithDialog(const char* menuItem, std::function<void(QDialog&)> steps)
     {
@@ -64,10 +50,6 @@ protected:
         EXPECT_TRUE(shown) << menuItem;
     }
 
-    ScratchDirectory scratch;
-    fs::path fileDirectory;
-    std::string savedPath;
-    WindowApplication program;
 };
 
 template <typename Widget>
