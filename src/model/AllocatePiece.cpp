@@ -27,25 +27,28 @@ bool FitsInPhysicalMemory(std::size_t cellCount)
 
 }  // namespace
 
+void ReplaceWithEmptyTables(Piece& piece, int tracks, int capacity)
+{
+    const std::size_t stride = static_cast<std::size_t>(capacity) + 1;
+    const std::size_t cellCount = (static_cast<std::size_t>(tracks) + 1) * stride;
+    if (!FitsInPhysicalMemory(cellCount)) {
+        throw std::bad_alloc();
+    }
+    Piece fresh;
+    fresh.cells.resize(cellCount);
+    fresh.stride = stride;
+    fresh.itemCount.assign(static_cast<std::size_t>(tracks) + 1, 0);
+    fresh.currentItem.assign(static_cast<std::size_t>(tracks) + 1, 1);
+    piece.TakeTablesFrom(fresh);
+}
+
 bool AllocatePiece(Piece& piece, UserInterface& ui)
 {
     const int tracks = piece.header.trackCount;
-    const int capacity = piece.header.itemsPerTrack;
     try {
         // Every table is created before any of the piece is read, so a piece
         // too large for memory is refused before it is half loaded.
-        const std::size_t stride = static_cast<std::size_t>(capacity) + 1;
-        const std::size_t cellCount = (static_cast<std::size_t>(tracks) + 1) * stride;
-        if (!FitsInPhysicalMemory(cellCount)) {
-            throw std::bad_alloc();
-        }
-        std::vector<CompiledItem> cells(cellCount);
-        std::vector<int> counts(static_cast<std::size_t>(tracks) + 1, 0);
-        std::vector<int> positions(static_cast<std::size_t>(tracks) + 1, 1);
-        piece.cells = std::move(cells);
-        piece.stride = stride;
-        piece.itemCount = std::move(counts);
-        piece.currentItem = std::move(positions);
+        ReplaceWithEmptyTables(piece, tracks, piece.header.itemsPerTrack);
     } catch (const std::bad_alloc&) {
         ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle, MessageIcon::Exclamation);
         return false;

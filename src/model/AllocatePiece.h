@@ -10,4 +10,8 @@ class UserInterface;
 // the user, when memory runs out.
 [[nodiscard]] bool AllocatePiece(Piece& piece, UserInterface& ui);
 
+// Gives piece fresh zero-filled tables of tracks x capacity, every track
+// empty. Throws std::bad_alloc, leaving piece as it was, when memory is short.
+void ReplaceWithEmptyTables(Piece& piece, int tracks, int capacity);
+
 }  // namespace sorvanta

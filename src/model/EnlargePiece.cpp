@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/UserInterface.h"
+#include "model/AllocatePiece.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
 
@@ -20,20 +21,16 @@ bool EnlargePiece(Piece& piece, int trackCount, int capacity, UserInterface& ui)
         return true;
     }
     try {
-        const std::size_t stride = static_cast<std::size_t>(items) + 1;
-        std::vector<CompiledItem> cells((static_cast<std::size_t>(tracks) + 1) * stride);
+        Piece grown;
+        ReplaceWithEmptyTables(grown, tracks, items);
         for (int t = 0; t <= oldTracks && !piece.cells.empty(); ++t) {
             const auto from = piece.cells.begin() + static_cast<std::ptrdiff_t>(t * piece.stride);
-            std::copy(from, from + oldCapacity + 1, cells.begin() + static_cast<std::ptrdiff_t>(t * stride));
+            std::copy(from, from + oldCapacity + 1,
+                      grown.cells.begin() + static_cast<std::ptrdiff_t>(t * grown.stride));
         }
-        std::vector<int> counts(static_cast<std::size_t>(tracks) + 1, 0);
-        std::vector<int> positions(static_cast<std::size_t>(tracks) + 1, 1);
-        std::copy(piece.itemCount.begin(), piece.itemCount.end(), counts.begin());
-        std::copy(piece.currentItem.begin(), piece.currentItem.end(), positions.begin());
-        piece.cells = std::move(cells);
-        piece.stride = stride;
-        piece.itemCount = std::move(counts);
-        piece.currentItem = std::move(positions);
+        std::copy(piece.itemCount.begin(), piece.itemCount.end(), grown.itemCount.begin());
+        std::copy(piece.currentItem.begin(), piece.currentItem.end(), grown.currentItem.begin());
+        piece.TakeTablesFrom(grown);
     } catch (const std::bad_alloc&) {
         ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle, MessageIcon::Exclamation);
         return false;

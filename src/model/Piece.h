@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "model/CompiledItem.h"
@@ -23,6 +24,14 @@ struct Piece {
     // Items per track the tables can hold now (itemsPerTrack when allocated).
     int Capacity() const { return static_cast<int>(stride) - 1; }
     CompiledItem& Item(int track, int item) { return cells[track * stride + item]; }
+    // Takes over the tables of other (which is left empty); the header stays.
+    void TakeTablesFrom(Piece& other)
+    {
+        cells = std::move(other.cells);
+        stride = other.stride;
+        itemCount = std::move(other.itemCount);
+        currentItem = std::move(other.currentItem);
+    }
     const CompiledItem& Item(int track, int item) const { return cells[track * stride + item]; }
 };
 
