@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace sorvanta::ui {
@@ -52,6 +53,14 @@ void UseFieldKeys(QWidget& dialog)
         box->setTabChangesFocus(true);
         box->installEventFilter(keys);
     }
+}
+
+QPushButton* MakeFieldDialogButton(QWidget& dialog, const char* caption, const char* objectName)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), &dialog);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace sorvanta::ui

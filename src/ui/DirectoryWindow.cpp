@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 
 #include "storage/DirectoryDialog.h"
+#include "ui/DialogKeys.h"
 #include "ui/Latin1.h"
 #include "ui/WindowPlacement.h"
 
@@ -75,13 +76,9 @@ DirectoryWindow::DirectoryWindow(QWidget* parent, bool scaleWindows)
             [this](bool ticked) { presenter->SetDefaultTicked(ticked); });
     grid->addWidget(setAsDefault, 4, 0, 1, 3);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setAutoDefault(false);
+    QPushButton* ok = MakeFieldDialogButton(*this, "&OK", "btnOK");
     connect(ok, &QPushButton::clicked, this, &DirectoryWindow::Ok);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setAutoDefault(false);
+    QPushButton* cancel = MakeFieldDialogButton(*this, "&Cancel", "btnCancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(ok, 5, 1);
     grid->addWidget(cancel, 5, 2);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/DialogKeys.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -52,12 +53,8 @@ EntryReviseBarNumbersView::EntryReviseBarNumbersView(ReviseBarNumbersDialog& dia
     noItems_ = addBox(2, "txtNoItems", "lblNoItems", noItemsLabel_);
     barNumber_ = addBox(3, "txtBarNumber", "lblBarNumber", barNumberLabel_);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("btnOK");
-    ok->setAutoDefault(false);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("btnCancel");
-    cancel->setAutoDefault(false);
+    QPushButton* ok = MakeFieldDialogButton(*this, "&OK", "btnOK");
+    QPushButton* cancel = MakeFieldDialogButton(*this, "&Cancel", "btnCancel");
     grid->addWidget(ok, 4, 0);
     grid->addWidget(cancel, 4, 1);
     for (QWidget* w : {static_cast<QWidget*>(barNo_), static_cast<QWidget*>(offset_),

@@ -36,13 +36,9 @@ SettingsWindow::SettingsWindow(QWidget* parent, bool scaleWindows)
     AddRow(5, SettingsField::Nts, "Items Per Track", "txtNts", nullptr, "chkDefaultNts");
 
     auto* grid = static_cast<QGridLayout*>(layout());
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setAutoDefault(false);
+    QPushButton* ok = MakeFieldDialogButton(*this, "&OK", "btnOK");
     connect(ok, &QPushButton::clicked, this, &SettingsWindow::Ok);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setAutoDefault(false);
+    QPushButton* cancel = MakeFieldDialogButton(*this, "&Cancel", "btnCancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(ok, rowCount, 1);
     grid->addWidget(cancel, rowCount, 3);
