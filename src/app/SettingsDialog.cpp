@@ -8,6 +8,7 @@
 #include "app/Profile.h"
 #include "app/Session.h"
 #include "model/EnlargePiece.h"
+#include "model/Latin1Text.h"
 #include "storage/ParseInteger.h"
 #include "storage/ShowWriteFailure.h"
 
@@ -50,7 +51,8 @@ void SettingsDialog::Fill()
     if (!session_.fileOpenFlag) {
         description = "System default settings";
     } else if (description.empty()) {
-        description = "Settings for " + session_.title;
+        // The title is a file name; the description is file text.
+        description = "Settings for " + Latin1FromUtf8(session_.title);
     }
     texts_[Index(SettingsField::Description)] = description;
 }

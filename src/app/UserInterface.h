@@ -21,6 +21,15 @@ public:
     // Empty optional when cancelled; an empty answer also reads as cancelled.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
+    // The same, for a name the file system stores (a piece title): the answer is
+    // spelled as file names are, not as file text. Where both are the same bytes
+    // (a terminal, a script) there is nothing to change.
+    virtual std::optional<std::string> InputFileName(const std::string& prompt,
+                                                     const std::string& title,
+                                                     const std::string& defaultText)
+    {
+        return InputBox(prompt, title, defaultText);
+    }
     virtual std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                                       const std::string& initialDirectory) = 0;
     virtual void Beep() = 0;

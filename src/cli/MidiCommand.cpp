@@ -4,11 +4,11 @@
 #include "app/Session.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
-#include "cli/Latin1Argument.h"
 #include "cli/PieceSession.h"
 #include "midi/MakeMidiFile.h"
 #include "midi/MidiFileDialog.h"
 #include "midi/TrackEnableMask.h"
+#include "model/Latin1Text.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -108,10 +108,10 @@ public:
         type(typing.volume, dialog.volume);
         type(typing.reverb, dialog.reverb);
         if (typing.copyright) {
-            dialog.copyright = Latin1Argument(*typing.copyright);
+            dialog.copyright = Latin1FromUtf8(*typing.copyright);
         }
         if (typing.title) {
-            dialog.title = Latin1Argument(*typing.title);
+            dialog.title = Latin1FromUtf8(*typing.title);
         }
         dialog.activeSenseOn = typing.activeSenseOn;
         type(typing.activeSenseInterval, dialog.activeSenseInterval);

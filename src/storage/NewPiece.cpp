@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* NewTitlePrompt = "Enter name of new file (no Extension)";
 
+// ASCII letters only: the bytes of a UTF-8 title outside ASCII stay as typed.
 std::string UpperCase(std::string text)
 {
     for (char& c : text) {
@@ -71,7 +72,7 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
     std::string title;
     std::optional<PiecePaths> paths;
     for (;;) {
-        const auto answer = ui.InputBox(NewTitlePrompt, "Directory is " + session.fileDirectory, "");
+        const auto answer = ui.InputFileName(NewTitlePrompt, "Directory is " + session.fileDirectory, "");
         if (!answer || answer->empty()) {
             return;
         }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,22 +11,11 @@
 
 #include "storage/DirectoryDialog.h"
 #include "ui/DialogKeys.h"
-#include "ui/Latin1.h"
+#include "ui/FileNameText.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
 namespace {
-
-// The core holds paths as the bytes the file system stores.
-QString FromPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string ToPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 constexpr int pathRole = Qt::UserRole;
 
@@ -100,14 +88,14 @@ void DirectoryWindow::Run(DirectoryDialog& dialog)
 
 void DirectoryWindow::Choose(const QString& directory)
 {
-    presenter->ChooseDirectory(ToPath(directory));
+    presenter->ChooseDirectory(ToFileName(directory));
     ShowPresenterState();
 }
 
 void DirectoryWindow::ShowPresenterState()
 {
-    currentDirectory->setText(FromPath(presenter->CurrentDirectoryText()));
-    const QString chosen = FromPath(presenter->ChosenDirectory());
+    currentDirectory->setText(FileNameToQString(presenter->CurrentDirectoryText()));
+    const QString chosen = FileNameToQString(presenter->ChosenDirectory());
     newDirectory->setText(chosen);
     setAsDefault->setChecked(presenter->DefaultTicked());
     const int drive = drives->findData(QStorageInfo(chosen).rootPath());

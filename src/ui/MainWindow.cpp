@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "ui/Latin1.h"
+#include "ui/FileNameText.h"
 #include "ui/MenuDefinitions.h"
 #include "ui/TrackColumn.h"
 
@@ -195,7 +195,7 @@ void MainWindow::SetRecentFiles(const std::vector<std::string>& headerPaths)
     for (std::size_t i = 1; i <= recentFileSlots; ++i) {
         QAction* entry = recentEntries[i];
         const bool used = i <= shown;
-        entry->setText(used ? EscapeAmpersands(ToQString(headerPaths[i - 1])) : QString());
+        entry->setText(used ? EscapeAmpersands(FileNameToQString(headerPaths[i - 1])) : QString());
         entry->setVisible(used);
         entry->setEnabled(used && recentFileChosen);
     }

@@ -3,7 +3,7 @@
 #include "app/Session.h"
 #include "ui/DirectoryWindow.h"
 #include "ui/EntryAreaBinding.h"
-#include "ui/Latin1.h"
+#include "ui/FileNameText.h"
 #include "ui/MainWindow.h"
 #include "ui/MidiFileWindow.h"
 #include "ui/SettingsWindow.h"
@@ -45,7 +45,7 @@ void QtMainWindowView::PlaceMainWindow(const FormPlacement& placement)
 
 void QtMainWindowView::SetTitleLabel(const std::string& title)
 {
-    window.SetTitleText(ToQString(title));
+    window.SetTitleText(FileNameToQString(title));
 }
 
 void QtMainWindowView::SetTempoText(const std::string& text)

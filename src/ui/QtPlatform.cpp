@@ -3,7 +3,6 @@
 #include <sys/utsname.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -11,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/Latin1.h"
+#include "ui/FileNameText.h"
 
 namespace sorvanta::ui {
 namespace {
@@ -101,12 +100,13 @@ QtPlatform::QtPlatform(QWidget* blocked) : blockedWhileWaiting(blocked) {}
 
 bool QtPlatform::RunProgramAndWait(const std::string& commandLine, const std::string& argument)
 {
-    QStringList words = QProcess::splitCommand(ToQString(commandLine));
+    // The player and the MIDI file are named as the file system names them.
+    QStringList words = QProcess::splitCommand(FileNameToQString(commandLine));
     if (words.isEmpty())
         return false;
     const QString program = words.takeFirst();
     if (!argument.empty())
-        words << ToQString(argument);
+        words << FileNameToQString(argument);
 
     QProcess process;
     process.setProgram(program);
@@ -156,8 +156,7 @@ int QtPlatform::ScreenHeight()
 
 std::string QtPlatform::ProgramDirectory()
 {
-    // File names are bytes to the core, as the file system stores them.
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return ToFileName(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace sorvanta::ui

@@ -1,12 +1,12 @@
 #include "ui/QtUserInterface.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
+#include "ui/FileNameText.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
@@ -102,7 +102,8 @@ MessageResult QtUserInterface::ShowMessage(const std::string& text, const std::s
                                            MessageIcon icon, MessageButtons buttons)
 {
     const ButtonSet set = ToQtButtons(buttons);
-    QMessageBox box(ToQtIcon(icon), ToQString(title), ToQString(text), set.buttons, &window);
+    QMessageBox box(ToQtIcon(icon), MessageToQString(title), MessageToQString(text), set.buttons,
+                    &window);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
@@ -117,26 +118,41 @@ MessageResult QtUserInterface::ShowMessage(const std::string& text, const std::s
     return FromQtButton(box.standardButton(box.clickedButton()), buttons);
 }
 
+std::optional<QString> QtUserInterface::AskText(const std::string& prompt, const std::string& title,
+                                                const QString& defaultText)
+{
+    QInputDialog dialog(&window);
+    dialog.setObjectName(QStringLiteral("inputBox"));
+    // The title may name the file directory.
+    dialog.setWindowTitle(MessageToQString(title));
+    dialog.setLabelText(MessageToQString(prompt));
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 std::optional<std::string> QtUserInterface::InputBox(const std::string& prompt,
                                                      const std::string& title,
                                                      const std::string& defaultText)
 {
-    QInputDialog dialog(&window);
-    dialog.setObjectName(QStringLiteral("inputBox"));
-    dialog.setWindowTitle(ToQString(title));
-    dialog.setLabelText(ToQString(prompt));
-    dialog.setTextValue(ToQString(defaultText));
-    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
-        return std::nullopt;
-    return ToLatin1(dialog.textValue());
+    const auto answer = AskText(prompt, title, ToQString(defaultText));
+    return answer ? std::optional(ToLatin1(*answer)) : std::nullopt;
+}
+
+std::optional<std::string> QtUserInterface::InputFileName(const std::string& prompt,
+                                                          const std::string& title,
+                                                          const std::string& defaultText)
+{
+    const auto answer = AskText(prompt, title, FileNameToQString(defaultText));
+    return answer ? std::optional(ToFileName(*answer)) : std::nullopt;
 }
 
 std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& filter,
                                                            const std::string& initialDirectory)
 {
     // Paths are handed over as the file system spells them, not as text.
-    QFileDialog dialog(&window, QStringLiteral("Open"),
-                       QFile::decodeName(QByteArray::fromStdString(initialDirectory)));
+    QFileDialog dialog(&window, QStringLiteral("Open"), FileNameToQString(initialDirectory));
     dialog.setObjectName(QStringLiteral("openDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -144,7 +160,7 @@ std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& fi
     dialog.setNameFilters(QtFileFilter(filter).split(QLatin1String(";;")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    return ToFileName(dialog.selectedFiles().constFirst());
 }
 
 void QtUserInterface::Beep()
@@ -167,7 +183,8 @@ void QtUserInterface::SetBusy(bool on)
 
 void QtUserInterface::SetStatus(int panel, const std::string& text)
 {
-    window.SetStatusText(panel, ToQString(text));
+    // "Saving File TITLE..." names the piece.
+    window.SetStatusText(panel, MessageToQString(text));
 }
 
 void QtUserInterface::SetTrackColumnHeading(const std::string& heading)
@@ -182,7 +199,8 @@ void QtUserInterface::SetTrackColumnValue(int track, const std::string& text)
 
 void QtUserInterface::SetCaption(const std::string& caption)
 {
-    window.setWindowTitle(ToQString(caption));
+    // The caption names the file directory.
+    window.setWindowTitle(FileNameToQString(caption));
 }
 
 }  // namespace sorvanta::ui

@@ -22,6 +22,8 @@ public:
                               MessageButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<std::string> InputFileName(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) override;
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
     void Beep() override;
@@ -32,6 +34,9 @@ public:
     void SetCaption(const std::string& caption) override;
 
 private:
+    std::optional<QString> AskText(const std::string& prompt, const std::string& title,
+                                   const QString& defaultText);
+
     MainWindow& window;
     bool busy = false;
 };

@@ -54,6 +54,12 @@ TEST_F(SettingsDialogTest, FillNamesTheOpenPieceWhenItHasNoDescription)
     session.piece.header.description = "Opus 9";
     dialog.Fill();
     EXPECT_EQ(dialog.Text(F::Description), "Opus 9");
+
+    // The title is spelled as a file name (UTF-8); the description is file text.
+    session.piece.header.description.clear();
+    session.title = "\xC3\x89TUDE \xE2\x82\xAC";  // "ÉTUDE €"
+    dialog.Fill();
+    EXPECT_EQ(dialog.Text(F::Description), "Settings for \xC9TUDE ?");
 }
 
 TEST_F(SettingsDialogTest, TypingOrSpinningClearsTheRowsDefaultBox)

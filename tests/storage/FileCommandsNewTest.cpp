@@ -106,6 +106,21 @@ TEST_F(FileNewTest, ATitleThatWouldLeaveTheFileDirectoryIsRefusedAndAskedAgain)
     EXPECT_EQ(Entries(scratch.Path()), (std::vector<fs::path>{"music"}));
 }
 
+// The title is asked as a file name, so a letter outside ASCII arrives as its
+// UTF-8 bytes; upper-casing touches ASCII letters only and leaves them whole.
+TEST_F(FileNewTest, ATitleOutsideAsciiKeepsItsUtf8BytesAndOnlyAsciiLettersAreUpperCased)
+{
+    ui.scriptedInputs = {"\xC3\xA9tude no\xE2\x82\xAC"};  // "étude no€"
+    FileNew(session, ui, view);
+
+    EXPECT_EQ(ui.fileNamePrompts, ui.inputPrompts);
+    const std::string title = "\xC3\xA9TUDE NO\xE2\x82\xAC";
+    EXPECT_EQ(session.title, title);
+    EXPECT_EQ(view.titleLabel, title);
+    EXPECT_EQ(Entries(music), std::vector<fs::path>{title + ".PCR"});
+    EXPECT_TRUE(session.fileOpenFlag);
+}
+
 TEST_F(FileNewTest, ADirectoryThatCannotBeCreatedShowsTheSystemErrorAndAsksAgain)
 {
     session.fileDirectory = (scratch.Path() / "gone").string();

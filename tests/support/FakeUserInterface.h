@@ -27,6 +27,8 @@ public:
     std::deque<std::optional<std::string>> scriptedInputs;
     std::vector<std::string> inputPrompts;
     std::vector<std::string> inputTitles;
+    // The prompts of the input boxes that asked for a file name.
+    std::vector<std::string> fileNamePrompts;
     std::deque<std::optional<std::string>> scriptedFiles;
     std::vector<std::string> fileFilters;
     std::vector<std::string> fileDirectories;
@@ -42,6 +44,12 @@ public:
                               MessageButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<std::string> InputFileName(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) override
+    {
+        fileNamePrompts.push_back(prompt);
+        return InputBox(prompt, title, defaultText);
+    }
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
     void Beep() override { ++beeps; }

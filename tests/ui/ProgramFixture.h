@@ -18,7 +18,7 @@ class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fileDirectory = scratch.Path() / "music";
+        fileDirectory = scratch.Path() / FileDirectoryName();
         std::filesystem::create_directories(fileDirectory);
         sorvanta::testing::WriteBytes(scratch.ProfileFile(),
                                       "[sorvanta]\r\nFile Path=" + fileDirectory.string() + "\r\n");
@@ -30,6 +30,9 @@ protected:
         program.Window().show();
     }
     void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
+
+    // The file directory's name as the file system stores it.
+    virtual std::string FileDirectoryName() const { return "music"; }
 
     sorvanta::testing::ScratchDirectory scratch;
     std::filesystem::path fileDirectory;

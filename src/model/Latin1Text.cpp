@@ -1,8 +1,8 @@
-#include "cli/Latin1Argument.h"
+#include "model/Latin1Text.h"
 
 #include <optional>
 
-namespace sorvanta::cli {
+namespace sorvanta {
 namespace {
 
 // The code points of a UTF-8 text, or nothing when it is not UTF-8.
@@ -31,11 +31,11 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text)
 
 }  // namespace
 
-std::string Latin1Argument(std::string_view argument)
+std::string Latin1FromUtf8(std::string_view text)
 {
-    const auto points = DecodeUtf8(argument);
+    const auto points = DecodeUtf8(text);
     if (!points) {
-        return std::string(argument);
+        return std::string(text);
     }
     std::string latin1;
     latin1.reserve(points->size());
@@ -45,4 +45,4 @@ std::string Latin1Argument(std::string_view argument)
     return latin1;
 }
 
-}  // namespace sorvanta::cli
+}  // namespace sorvanta
