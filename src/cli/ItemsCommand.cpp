@@ -20,10 +20,8 @@ int RunItems(const std::vector<std::string>& args, CliUserInterface& ui)
     if (!location) {
         return ExitUsage;
     }
-    PieceDefaults defaults;
-    ReadStartUpDefaults(defaults);
     Piece piece;
-    CopyPieceDefaults(defaults, piece.header);
+    const PieceDefaults defaults = StartUpPieceValues(piece.header);
     const HeaderReadResult read = ReadHeaderFile(location->headerFile, piece, defaults, ui);
     if (!read.Ok()) {
         ShowHeaderReadProblem(ui, read);

@@ -53,6 +53,14 @@ std::optional<PieceLocation> LocatePiece(const std::string& argument)
     return location;
 }
 
+PieceDefaults StartUpPieceValues(PieceHeader& header)
+{
+    PieceDefaults defaults;
+    ReadStartUpDefaults(defaults);
+    CopyPieceDefaults(defaults, header);
+    return defaults;
+}
+
 bool ReadPieceValues(const PieceLocation& location, const PieceDefaults& defaults, PieceHeader& header,
                      CliUserInterface& ui)
 {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "app/PieceDefaults.h"
+
 namespace sorvanta {
-struct PieceDefaults;
 struct PieceHeader;
 }  // namespace sorvanta
 
@@ -25,6 +26,10 @@ struct PieceLocation {
 // NAME.PCR/NAME.PCR inside it; the directory must exist. Prints a usage
 // error and returns nothing for anything else.
 std::optional<PieceLocation> LocatePiece(const std::string& argument);
+
+// The defaults the program starts with (the settings' Nts, Tracks, Actsen,
+// Temadj), copied into header as the values a header file holds none of.
+PieceDefaults StartUpPieceValues(PieceHeader& header);
 
 // The piece values: those of the header file's first line when there is one,
 // else those a header file rebuilt from its track files starts with. The

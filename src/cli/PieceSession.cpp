@@ -17,9 +17,7 @@ std::optional<int> OpenPieceSession(const std::string& argument, Session& sessio
     if (!location) {
         return ExitUsage;
     }
-    PieceDefaults defaults;
-    ReadStartUpDefaults(defaults);
-    CopyPieceDefaults(defaults, session.piece.header);
+    const PieceDefaults defaults = StartUpPieceValues(session.piece.header);
     if (!ReadPieceValues(*location, defaults, session.piece.header, ui) || !AllocatePiece(session.piece, ui)) {
         return ExitFailure;
     }

@@ -24,11 +24,8 @@ int RunRecalc(const std::vector<std::string>& args, CliUserInterface& ui)
     if (!location) {
         return ExitUsage;
     }
-    PieceDefaults defaults;
-    ReadStartUpDefaults(defaults);
     Piece piece;
-    // The values a header file holds none of stay those the program starts with.
-    CopyPieceDefaults(defaults, piece.header);
+    const PieceDefaults defaults = StartUpPieceValues(piece.header);
     if (!ReadPieceValues(*location, defaults, piece.header, ui) || !AllocatePiece(piece, ui)) {
         return ExitFailure;
     }

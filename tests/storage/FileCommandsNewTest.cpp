@@ -4,40 +4,14 @@
 
 #include "app/Session.h"
 #include "storage/NewPiece.h"
-#include "support/FakeMainWindowView.h"
-#include "support/FakeUserInterface.h"
-#include "support/ScratchDirectory.h"
+#include "support/FileCommandFixture.h"
 
 namespace sorvanta {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileNewTest : public ::testing::Test {
-protected:
-    testing::ScratchDirectory scratch;
-    testing::FakeUserInterface ui;
-    testing::FakeMainWindowView view;
-    Session session;
-    fs::path music;
-
-    void SetUp() override
-    {
-        music = scratch.Path() / "music";
-        fs::create_directory(music);
-        session.fileDirectory = music.string();
-    }
-
-    std::vector<fs::path> Entries(const fs::path& directory) const
-    {
-        std::vector<fs::path> names;
-        for (const auto& entry : fs::directory_iterator(directory)) {
-            names.push_back(entry.path().filename());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
+using FileNewTest = testing::FileCommandFixture;
 
 TEST_F(FileNewTest, CreatesTheUpperCasedPieceDirectoryAndAnEmptyPieceAtTheDefaults)
 {
@@ -51,7 +25,7 @@ TEST_F(FileNewTest, CreatesTheUpperCasedPieceDirectoryAndAnEmptyPieceAtTheDefaul
     EXPECT_EQ(ui.inputTitles[0], "Directory is " + music.string());
     const fs::path pieceDirectory = music / "NOCTURNE.PCR";
     ASSERT_TRUE(fs::is_directory(pieceDirectory));
-    EXPECT_TRUE(Entries(pieceDirectory).empty()) << "no file is written before the first Save";
+    EXPECT_TRUE(testing::EntryNames(pieceDirectory).empty()) << "no file is written before the first Save";
 
     EXPECT_EQ(session.title, "NOCTURNE");
     EXPECT_EQ(view.titleLabel, "NOCTURNE");
@@ -102,8 +76,8 @@ TEST_F(FileNewTest, ATitleThatWouldLeaveTheFileDirectoryIsRefusedAndAskedAgain)
         EXPECT_EQ(ui.inputPrompts.size(), 2u) << "asked again";
         EXPECT_FALSE(session.fileOpenFlag);
     }
-    EXPECT_TRUE(Entries(music).empty());
-    EXPECT_EQ(Entries(scratch.Path()), (std::vector<fs::path>{"music"}));
+    EXPECT_TRUE(testing::EntryNames(music).empty());
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), (std::vector<std::string>{"music"}));
 }
 
 // The title is asked as a file name, so a letter outside ASCII arrives as its
@@ -117,7 +91,7 @@ TEST_F(FileNewTest, ATitleOutsideAsciiKeepsItsUtf8BytesAndOnlyAsciiLettersAreUpp
     const std::string title = "\xC3\xA9TUDE NO\xE2\x82\xAC";
     EXPECT_EQ(session.title, title);
     EXPECT_EQ(view.titleLabel, title);
-    EXPECT_EQ(Entries(music), std::vector<fs::path>{title + ".PCR"});
+    EXPECT_EQ(testing::EntryNames(music), std::vector<std::string>{title + ".PCR"});
     EXPECT_TRUE(session.fileOpenFlag);
 }
 

@@ -299,11 +299,7 @@ TEST(WriteHeaderFile, AFailedWriteLeavesTheOldFileAndNothingElse)
         EXPECT_EQ(result.file, file.string());
     }
     EXPECT_EQ(FileBytes(file), "old contents\r\n");
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(scratch.Path())) {
-        left.push_back(entry.path().filename());
-    }
-    EXPECT_EQ(left, std::vector<fs::path>{"AB.PCR"});
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"AB.PCR"});
 
     // A value that cannot be written in its field fails before the disk is touched.
     Piece wide = PieceWithCounts(2, 10, {1});

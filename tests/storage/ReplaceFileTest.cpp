@@ -32,11 +32,7 @@ TEST(ReplaceFile, CreatesAMissingFileAndLeavesNothingBesideIt)
     ASSERT_TRUE(ReplaceFile(target, "MThd").Ok());
 
     EXPECT_EQ(testing::FileBytes(target), "MThd");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.Path())) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"NEW.MID"});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/ScratchDirectory.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -47,6 +49,16 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
     out << bytes;
     out.close();
     ASSERT_TRUE(out) << "cannot write " << file;
+}
+
+std::vector<std::string> EntryNames(const std::filesystem::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace sorvanta::testing

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sorvanta::testing {
 
@@ -28,5 +29,7 @@ private:
 std::string FileBytes(const std::filesystem::path& file);
 // Writes bytes to a file, replacing it; the test fails when it cannot.
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// The names of the entries of a directory, sorted.
+std::vector<std::string> EntryNames(const std::filesystem::path& directory);
 
 }  // namespace sorvanta::testing

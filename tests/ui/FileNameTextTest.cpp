@@ -68,15 +68,6 @@ protected:
             throw std::runtime_error(std::string("no control ") + name);
         return *child;
     }
-
-    std::vector<std::string> Entries(const fs::path& directory) const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(directory))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(AccentedDirectoryTest, TheCaptionShowsTheFileDirectoryAsItIsNamed)
@@ -101,7 +92,7 @@ TEST_F(AccentedDirectoryTest, NewMakesAUtf8PieceDirectoryAndShowsItsTitle)
     }
     EXPECT_EQ(boxTitle, "Directory is " + Shown(fileDirectory));
     const std::string title = "\xC3\xA9TUDE";
-    ASSERT_EQ(Entries(fileDirectory), std::vector<std::string>{title + ".PCR"});
+    ASSERT_EQ(sorvanta::testing::EntryNames(fileDirectory), std::vector<std::string>{title + ".PCR"});
     EXPECT_EQ(Child<QLabel>(program.Window(), "lblTitle").text(), QStringLiteral("\u00E9TUDE"));
     const fs::path headerFile = fileDirectory / (title + ".PCR") / (title + ".PCR");
     EXPECT_EQ(program.Window().MenuAction("mnuFileArray(1)")->text(), Shown(headerFile));
