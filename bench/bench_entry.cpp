@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
-#include "app/UserInterface.h"
+#include "BenchUserInterface.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/Session.h"
 #include "entry/EntryPresenter.h"
 #include "entry/EntryView.h"
 #include "model/AllocatePiece.h"
-#include "model/RecalculateTracks.h"
+#include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
-#include "BenchUserInterface.h"
 
 namespace sorvanta {
 namespace {

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/MainWindowView.h"
-#include "app/Session.h"
-#include "app/UserInterface.h"
-#include "midi/TrackSelection.h"
-#include "storage/FileCommands.h"
-#include "storage/OpenPiece.h"
-#include "storage/SaveChanges.h"
 #include "BenchUserInterface.h"
+#include "commands/FileCommands.h"
+#include "commands/OpenPiece.h"
+#include "commands/SaveChanges.h"
+#include "commands/Session.h"
+#include "midi/TrackSelection.h"
+#include "ports/MainWindowView.h"
+#include "ports/UserInterface.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/PieceDefaults.h"
-#include "app/UserInterface.h"
+#include "BenchUserInterface.h"
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
+#include "model/PieceDefaults.h"
+#include "ports/UserInterface.h"
 #include "storage/HeaderFile.h"
-#include "BenchUserInterface.h"
 
 namespace {
 

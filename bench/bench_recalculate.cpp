@@ -9,13 +9,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/UserInterface.h"
+#include "BenchUserInterface.h"
+#include "commands/RecalculateTracks.h"
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
-#include "model/RecalculateTracks.h"
+#include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
-#include "BenchUserInterface.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "commands/Session.h"
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
 #include "ui/WindowApplication.h"

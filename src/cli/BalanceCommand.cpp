@@ -1,11 +1,11 @@
 #include <iostream>
 #include <map>
 
-#include "app/Session.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceSession.h"
-#include "midi/CheckTracksForBalance.h"
+#include "commands/CheckTracksForBalance.h"
+#include "commands/Session.h"
 #include "midi/MidiMessages.h"
 #include "midi/TrackEnableMask.h"
 

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "app/UserInterface.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta::cli {
 

@@ -1,12 +1,12 @@
 #include <iostream>
 
-#include "app/PieceDefaults.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
+#include "model/ParseInteger.h"
 #include "model/Piece.h"
+#include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
-#include "storage/ParseInteger.h"
 
 namespace sorvanta::cli {
 namespace {

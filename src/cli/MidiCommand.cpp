@@ -1,12 +1,12 @@
 #include <iostream>
 #include <optional>
 
-#include "app/Session.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceSession.h"
-#include "midi/MakeMidiFile.h"
-#include "midi/MidiFileDialog.h"
+#include "commands/MakeMidiFile.h"
+#include "commands/MidiFileDialog.h"
+#include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
 #include "model/Latin1Text.h"
 

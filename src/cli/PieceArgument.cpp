@@ -2,11 +2,12 @@
 
 #include <system_error>
 
-#include "app/PieceDefaults.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
+#include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
+#include "storage/ReadPieceDefaults.h"
 
 namespace sorvanta::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/PieceDefaults.h"
+#include "model/PieceDefaults.h"
 
 namespace sorvanta {
 struct PieceHeader;

@@ -1,13 +1,13 @@
 #include "cli/PieceSession.h"
 
-#include "app/PieceDefaults.h"
-#include "app/Session.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
+#include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
 #include "model/AllocatePiece.h"
-#include "storage/ParseInteger.h"
+#include "model/ParseInteger.h"
+#include "model/PieceDefaults.h"
 
 namespace sorvanta::cli {
 

@@ -1,16 +1,16 @@
 #include <iostream>
 
-#include "app/PieceDefaults.h"
-#include "app/ProgramInfo.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/ShowWriteFailure.h"
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
-#include "model/RecalculateTracks.h"
+#include "model/PieceDefaults.h"
+#include "ports/ProgramInfo.h"
 #include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
-#include "storage/ShowWriteFailure.h"
 
 namespace sorvanta::cli {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramInfo.h"
-#include "app/ShowError.h"
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
+#include "ports/ProgramInfo.h"
+#include "ports/ShowError.h"
 
 // The commands of sorvanta-cli, in the order the usage text lists them.
 // Adding a command is one line here: X(Name) \ for the function

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <string>
 
-#include "app/Session.h"
-#include "app/UserInterface.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/Session.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
-#include "entry/NoteTokens.h"
 #include "entry/FieldText.h"
-#include "model/NumericText.h"
+#include "entry/NoteTokens.h"
 #include "model/CompileItem.h"
 #include "model/NoteNames.h"
-#include "model/RecalculateTracks.h"
+#include "model/NumericText.h"
 #include "model/StoreItem.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

@@ -1,17 +1,17 @@
 // What each field of the entry screen does when it gets or loses the focus.
 #include <string>
 
-#include "app/Session.h"
-#include "app/UserInterface.h"
-#include "app/ProgramInfo.h"
+#include "commands/Session.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
+#include "entry/FieldText.h"
 #include "entry/NoteTokens.h"
 #include "model/CompileItem.h"
-#include "entry/FieldText.h"
 #include "model/NumericText.h"
+#include "ports/ProgramInfo.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

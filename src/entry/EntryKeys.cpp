@@ -2,20 +2,20 @@
 // of the item, bar and note fields.
 #include <string>
 
-#include "app/Session.h"
-#include "app/UserInterface.h"
+#include "commands/Session.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
+#include "entry/FieldText.h"
 #include "entry/FindBar.h"
 #include "entry/NoteOptionsDialog.h"
 #include "entry/NoteTokens.h"
-#include "entry/FieldText.h"
-#include "model/NumericText.h"
 #include "entry/ReviseBarNumbers.h"
 #include "entry/ReviseBarNumbersDialog.h"
 #include "entry/TrackEdits.h"
+#include "model/NumericText.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

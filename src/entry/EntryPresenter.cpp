@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/Session.h"
-#include "app/UserInterface.h"
+#include "commands/Session.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

@@ -1,8 +1,8 @@
 #include "entry/EntryTrack.h"
 
-#include "app/Session.h"
-#include "app/UserInterface.h"
+#include "commands/Session.h"
 #include "entry/TrackEdits.h"
+#include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 
 namespace sorvanta {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/LeadingNumber.h"
-#include "app/UserInterface.h"
 #include "entry/EntryMessages.h"
+#include "model/LeadingNumber.h"
 #include "model/Piece.h"
+#include "ports/UserInterface.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {

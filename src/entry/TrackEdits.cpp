@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "app/Profile.h"
-#include "app/UserInterface.h"
 #include "entry/EntryMessages.h"
 #include "entry/FieldText.h"
-#include "entry/FieldText.h"
-#include "model/NumericText.h"
 #include "model/EnlargePiece.h"
-#include "model/StoreItem.h"
+#include "model/NumericText.h"
 #include "model/Piece.h"
+#include "model/StoreItem.h"
+#include "ports/UserInterface.h"
+#include "storage/Profile.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LeadingNumber.h"
+#include "model/LeadingNumber.h"
 
 namespace sorvanta {
 

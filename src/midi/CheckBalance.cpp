@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/ProgramInfo.h"
-#include "app/UserInterface.h"
 #include "midi/EventLists.h"
 #include "midi/MidiMessages.h"
 #include "midi/SpreadCorrection.h"
 #include "midi/TrackEnableMask.h"
 #include "model/PieceHeader.h"
+#include "ports/ProgramInfo.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <optional>
 
-#include "app/LeadingNumber.h"
 #include "midi/ActiveSenseInterval.h"
 #include "midi/EventLists.h"
 #include "midi/MidiEncoding.h"
 #include "midi/MidiMessages.h"
 #include "model/CompiledItem.h"
+#include "model/LeadingNumber.h"
 
 namespace sorvanta {
 

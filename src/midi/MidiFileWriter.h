@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "midi/MidiFileDialog.h"
+#include "midi/MidiFileChoices.h"
 #include "midi/MidiSettings.h"
 
 namespace sorvanta {

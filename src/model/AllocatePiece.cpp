@@ -4,9 +4,9 @@
 
 #include <unistd.h>
 
-#include "app/UserInterface.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

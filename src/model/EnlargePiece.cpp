@@ -4,10 +4,10 @@
 #include <new>
 #include <vector>
 
-#include "app/UserInterface.h"
 #include "model/AllocatePiece.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

@@ -1,8 +1,8 @@
 #include "model/StoreItem.h"
 
-#include "app/UserInterface.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/PieceDefaults.h"
-#include "app/ShowError.h"
-#include "app/UserInterface.h"
 #include "model/AllocatePiece.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
+#include "model/PieceDefaults.h"
+#include "ports/ShowError.h"
+#include "ports/UserInterface.h"
 #include "storage/HeaderLine.h"
 #include "storage/HeaderRecord.h"
 #include "storage/ReadWholeFile.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ParseInteger.h"
 #include "model/PieceHeader.h"
-#include "storage/ParseInteger.h"
 
 namespace sorvanta {
 namespace {

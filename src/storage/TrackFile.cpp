@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/ShowError.h"
-#include "app/UserInterface.h"
+#include "ports/ShowError.h"
+#include "ports/UserInterface.h"
 #include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
 #include "storage/ReadWholeFile.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
-#include "storage/DirectoryDialog.h"
+#include "commands/DirectoryDialog.h"
 #include "ui/DialogKeys.h"
 #include "ui/FileNameText.h"
 #include "ui/WindowPlacement.h"

@@ -14,15 +14,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "commands/Session.h"
 #include "entry/EntryMessages.h"
-#include "app/GuardCommand.h"
 #include "entry/EntryPresenter.h"
+#include "ports/GuardCommand.h"
+#include "ui/EntryNoteOptionsView.h"
+#include "ui/EntryReviseBarNumbersView.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
-#include "app/Session.h"
-#include "ui/EntryNoteOptionsView.h"
-#include "ui/EntryReviseBarNumbersView.h"
 
 namespace sorvanta::ui {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "midi/MidiFileDialog.h"
+#include "commands/MidiFileDialog.h"
 #include "ui/DialogKeys.h"
 #include "ui/Latin1.h"
 #include "ui/SpinButton.h"

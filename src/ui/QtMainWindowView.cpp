@@ -1,6 +1,6 @@
 #include "ui/QtMainWindowView.h"
 
-#include "app/Session.h"
+#include "commands/Session.h"
 #include "ui/DirectoryWindow.h"
 #include "ui/EntryAreaBinding.h"
 #include "ui/FileNameText.h"

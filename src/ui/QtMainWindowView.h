@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/MainWindowView.h"
-#include "midi/MidiFileDialog.h"
+#include "commands/MidiFileDialog.h"
+#include "ports/MainWindowView.h"
 
 namespace sorvanta {
 struct Session;

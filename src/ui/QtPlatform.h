@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Platform.h"
+#include "ports/Platform.h"
 
 namespace sorvanta::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/UserInterface.h"
+#include "ports/UserInterface.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/SettingsDialog.h"
+#include "commands/SettingsDialog.h"
 #include "ui/DialogKeys.h"
 #include "ui/Latin1.h"
 #include "ui/SpinButton.h"

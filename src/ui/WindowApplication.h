@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/Session.h"
+#include "commands/Session.h"
 
 namespace sorvanta::ui {
 

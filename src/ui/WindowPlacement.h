@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormPlacement.h"
+#include "ports/FormPlacement.h"
 
 class QWidget;
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FakeEntryView.h"
-#include "app/Session.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/Session.h"
 #include "entry/EntryPresenter.h"
 #include "model/AllocatePiece.h"
-#include "model/RecalculateTracks.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
 #include "support/FakeUserInterface.h"

@@ -3,7 +3,7 @@
 #include "EntryFixture.h"
 #include "entry/FindBar.h"
 #include "entry/TrackEdits.h"
-#include "app/Profile.h"
+#include "storage/Profile.h"
 
 namespace sorvanta::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/Session.h"
-#include "midi/ChooseTracks.h"
+#include "commands/ChooseTracks.h"
+#include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
 #include "support/FakeMainWindowView.h"
 

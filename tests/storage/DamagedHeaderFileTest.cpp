@@ -4,9 +4,9 @@
 #include <fstream>
 #include <set>
 
-#include "app/PieceDefaults.h"
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
+#include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
 #include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"

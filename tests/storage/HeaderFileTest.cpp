@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/PieceDefaults.h"
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
+#include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
 #include "storage/HeaderLine.h"
 #include "storage/HeaderRecord.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MainWindowView.h"
+#include "ports/MainWindowView.h"
 
 namespace sorvanta::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "ports/Platform.h"
 
 namespace sorvanta::testing {
 

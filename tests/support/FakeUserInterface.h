@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserInterface.h"
+#include "ports/UserInterface.h"
 
 namespace sorvanta::testing {
 

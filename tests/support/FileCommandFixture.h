@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
+#include "commands/Session.h"
 #include "support/FakeMainWindowView.h"
 #include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"

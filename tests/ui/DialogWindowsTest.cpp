@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "midi/MidiFileDialog.h"
+#include "commands/MidiFileDialog.h"
 #include "midi/TrackSelection.h"
 #include "model/PieceHeader.h"
 #include "ui/MidiFileWindow.h"

@@ -17,9 +17,9 @@
 
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
+#include "entry/EntryPresenter.h"
 #include "support/RunCli.h"
 #include "support/ScratchDirectory.h"
-#include "entry/EntryPresenter.h"
 #include "ui/EntryScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowApplication.h"

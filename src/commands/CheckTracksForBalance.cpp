@@ -1,0 +1,37 @@
+#include "commands/CheckTracksForBalance.h"
+
+#include "commands/FileMessages.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/Session.h"
+#include "midi/CheckBalance.h"
+#include "midi/EventLists.h"
+#include "midi/MidiMessages.h"
+#include "ports/ProgramInfo.h"
+#include "ports/UserInterface.h"
+
+namespace sorvanta {
+
+BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui)
+{
+    if (!session.fileOpenFlag) {
+        ShowNoFileOpen(ui);
+        return BalanceCheckOutcome::NoPieceOpen;
+    }
+    session.trackSelection.assign(static_cast<std::size_t>(session.piece.TrackCount()), '1');
+    // A data error has been reported; the lengths of what compiled still help.
+    static_cast<void>(RecalculateTracks(session, ui));
+    ui.SetStatus(1, midi_messages::CheckingBalance);
+    ui.SetStatus(2, "");
+    EventLists lists;
+    BuildEventLists(session.piece, lists);
+    const BalanceResult balance = CompareTrackTicks(lists, BalanceRule::CheckTracks, session.piece.header,
+                                                    session.trackEnableMask, ui);
+    if (!balance.balanced) {
+        return BalanceCheckOutcome::OutOfBalance;
+    }
+    ui.ShowMessage(midi_messages::InBalance, ProgramTitle, MessageIcon::None);
+    ui.SetStatus(1, "");
+    return BalanceCheckOutcome::InBalance;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,66 @@
+#include "commands/DirectoryDialog.h"
+
+#include <filesystem>
+
+#include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
+#include "ports/MainWindowView.h"
+#include "storage/Profile.h"
+
+namespace sorvanta {
+namespace {
+
+// "/music/" and "/music" name the same directory.
+std::string Normalised(const std::string& directory)
+{
+    std::string text = std::filesystem::path(directory).lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+DirectoryDialog::DirectoryDialog(Session& session, UserInterface& ui)
+    : session_(session), ui_(ui), chosen_(session.fileDirectory)
+{
+}
+
+std::string DirectoryDialog::CurrentDirectoryText() const
+{
+    return "The current directory is " + session_.fileDirectory;
+}
+
+void DirectoryDialog::ChooseDirectory(const std::string& directory)
+{
+    // Names are case-sensitive here, so the choice is kept as it is spelt.
+    chosen_ = directory;
+}
+
+DirectoryDialog::OkResult DirectoryDialog::Ok()
+{
+    if (Normalised(chosen_) == Normalised(session_.fileDirectory)) {
+        return OkResult::Unchanged;
+    }
+    // New titles must not be created inside a piece directory.
+    if (chosen_.find(".PCR") != std::string::npos) {
+        return OkResult::Refused;
+    }
+    session_.fileDirectory = chosen_;
+    if (setAsDefault_) {
+        const FileWriteResult written = ProfilePut("File Path", chosen_);
+        if (!written.Ok()) {
+            ShowWriteFailure(ui_, written, Caption);
+        }
+    }
+    return OkResult::Changed;
+}
+
+void ChangeDirectory(Session& session, UserInterface& ui, MainWindowView& view)
+{
+    DirectoryDialog dialog(session, ui);
+    view.ShowDirectoryDialog(dialog);
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,56 @@
+#include "commands/FileCommands.h"
+
+#include "commands/ChooseTracks.h"
+#include "commands/FileMessages.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/RecentFiles.h"
+#include "commands/SaveChanges.h"
+#include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
+#include "ports/MainWindowView.h"
+#include "ports/UserInterface.h"
+
+namespace sorvanta {
+
+void FileRecalc(Session& session, UserInterface& ui, MainWindowView& view)
+{
+    if (!session.fileOpenFlag) {
+        ShowNoFileOpen(ui);
+        return;
+    }
+    session.currentMenu = "mnuFilRecalc";
+    if (!ChooseTracks(session, view)) {
+        return;
+    }
+    ui.SetStatus(1, "Recalculating...");
+    ui.SetStatus(2, "");
+    ui.SetBusy(true);
+    // A recalculation that stops has shown why and reset the status line.
+    (void)RecalculateTracks(session, ui);
+}
+
+void FileDelete(Session& session, UserInterface& ui)
+{
+    if (!session.fileOpenFlag) {
+        ShowNoFileOpen(ui);
+        return;
+    }
+    ui.ShowMessage("Use Windows File Manager or Windows Explorer to delete an individual track, the '.PCR' "
+                   "file, or the entire folder.",
+                   "Delete File", MessageIcon::Information);
+}
+
+bool FileExit(Session& session, UserInterface& ui, MainWindowView& view)
+{
+    if (!OfferToSaveChanges(session, ui, SavePrompt::BeforeExit)) {
+        return false;
+    }
+    // Losing the recent-file list is no reason to keep the program running.
+    if (const FileWriteResult saved = RecentSave(session.recentFiles); !saved.Ok()) {
+        ShowWriteFailure(ui, saved, "Exit");
+    }
+    view.CloseHelpViewer();
+    return true;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,111 @@
+#include "commands/MakeMidiFile.h"
+
+#include "commands/FileMessages.h"
+#include "commands/MidiFileDialog.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
+#include "midi/CheckBalance.h"
+#include "midi/EventLists.h"
+#include "midi/MidiFileWriter.h"
+#include "midi/MidiMessages.h"
+#include "midi/ReadPreviousMidiSettings.h"
+#include "ports/UserInterface.h"
+#include "storage/ReplaceFile.h"
+
+namespace sorvanta {
+
+namespace {
+
+MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView& dialogView, MidiFileKind kind)
+{
+    MakeMidiFileResult result{MidiFileOutcome::NoPieceOpen, MidiFilePath(session)};
+    if (!session.fileOpenFlag) {
+        ShowNoFileOpen(ui);
+        return result;
+    }
+    // Every track is recompiled from its file, so the file holds what was typed.
+    session.trackSelection.assign(static_cast<std::size_t>(session.piece.TrackCount()), '1');
+    if (!RecalculateTracks(session, ui).Ok()) {
+        result.outcome = MidiFileOutcome::RecalculationFailed;
+        return result;
+    }
+
+    ui.SetBusy(true);
+    ui.SetStatus(1, midi_messages::CheckingBalance);
+    ui.SetStatus(2, "");
+    const bool modified = kind == MidiFileKind::Modified;
+    EventLists lists;
+    if (modified) {
+        BuildEventLists(session.piece, session.trackEnableMask, lists);
+    } else {
+        BuildEventLists(session.piece, lists);
+    }
+    const BalanceResult balance =
+        CheckBalance(lists, modified ? BalanceRule::MakeModifiedMidi : BalanceRule::MakeMidi, session.piece.header,
+                     session.trackEnableMask, ui);
+    if (!balance.balanced) {
+        ui.SetStatus(1, "");
+        ui.SetBusy(false);
+        result.outcome = MidiFileOutcome::OutOfBalance;
+        return result;
+    }
+    ui.SetBusy(false);
+
+    MidiSettings settings = MidiSettings::Defaults(session.piece.header.ppqn);
+    ReadPreviousMidiSettings(result.file, settings);
+    MidiFileDialog dialog;
+    dialog.Fill(settings, session.piece.header);
+    dialogView.RunModal(dialog, settings, session.dialogStatus);
+    if (session.dialogStatus == "abort") {
+        ui.SetStatus(1, "");  // the check it still names is over
+        result.outcome = MidiFileOutcome::Aborted;
+        return result;
+    }
+
+    ui.SetStatus(1, midi_messages::MakingMidiFile);
+    ui.SetBusy(true);
+    MidiFileRequest request;
+    request.kind = kind;
+    request.pieceTempo = session.piece.header.tempo;
+    request.settings = settings;
+    request.choices = dialog.Choices();
+    request.balanceReference = balance.balanceReference;
+    const MidiFileBytes bytes = BuildMidiFile(lists, request);
+    if (!bytes.Ok()) {
+        ui.SetStatus(1, "");
+        ui.SetBusy(false);
+        ui.ShowMessage(bytes.problem, midi_messages::ProblemTitle, MessageIcon::Exclamation);
+        result.outcome = MidiFileOutcome::Refused;
+        return result;
+    }
+    const FileWriteResult written = ReplaceFile(result.file, bytes.bytes);
+    ui.SetStatus(1, "");
+    ui.SetBusy(false);
+    if (!written.Ok()) {
+        ShowWriteFailure(ui, written, midi_messages::ProblemTitle);
+        result.outcome = MidiFileOutcome::WriteFailed;
+        return result;
+    }
+    result.outcome = MidiFileOutcome::Written;
+    return result;
+}
+
+}  // namespace
+
+std::filesystem::path MidiFilePath(const Session& session)
+{
+    return std::filesystem::path(session.pieceDirectory) / (session.title + ".MID");
+}
+
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView)
+{
+    return Make(session, ui, dialogView, MidiFileKind::Plain);
+}
+
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView)
+{
+    return Make(session, ui, dialogView, MidiFileKind::Modified);
+}
+
+}  // namespace sorvanta

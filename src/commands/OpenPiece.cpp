@@ -1,0 +1,202 @@
+#include "commands/OpenPiece.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include "commands/RecalculateTracks.h"
+#include "commands/RecentFiles.h"
+#include "commands/SaveChanges.h"
+#include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
+#include "commands/StartUp.h"
+#include "model/AllocatePiece.h"
+#include "model/PieceDefaults.h"
+#include "ports/GuardCommand.h"
+#include "ports/MainWindowView.h"
+#include "ports/ProgramInfo.h"
+#include "ports/ShowError.h"
+#include "ports/UserInterface.h"
+#include "storage/HeaderFile.h"
+#include "storage/PiecePaths.h"
+
+namespace sorvanta {
+namespace {
+
+constexpr const char* PieceExtension = ".PCR";
+constexpr const char* PieceDirectoryMarker = ".PCR/";
+constexpr const char* InvalidDirectoryText = "Invalid Directory";
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The header file can be opened for reading; 0, or the system's error number.
+int CheckReadable(const std::string& path)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return EISDIR;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    ::close(fd);
+    return 0;
+}
+
+// Rebuilds the header file of the piece directory that holds chosen from its
+// track files, at the default settings. Returns the header file's path, or
+// nothing when it could not be written (the user has been told).
+std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui, const std::string& chosen)
+{
+    const std::size_t extension = chosen.find(PieceExtension);
+    const std::size_t nameStart = chosen.rfind('/', extension) + 1;  // npos + 1 is 0: no directory part
+    const std::string title = chosen.substr(nameStart, extension - nameStart);
+    const std::string pieceDirectory = chosen.substr(0, extension + std::string(PieceExtension).size());
+    if (!IsSafePieceTitle(title)) {
+        ui.ShowMessage(InvalidDirectoryText, ProgramTitle, MessageIcon::None);
+        return std::nullopt;
+    }
+
+    // From here on the tables hold this piece: the piece open before is gone,
+    // and must not be saved over its own header file should the rebuild fail.
+    session.fileOpenFlag = false;
+    SetRebuiltHeaderValues(session.piece.header, session.defaults);
+    if (!AllocatePiece(session.piece, ui)) {
+        return std::nullopt;
+    }
+    session.title = title;
+    session.pieceDirectory = pieceDirectory;
+    session.trackSelection.assign(static_cast<std::size_t>(session.piece.header.trackCount), '1');
+    ui.SetBusy(true);
+    // A track that stops on a wrong item keeps what was compiled before it;
+    // the message has been shown and the header file holds what there is.
+    (void)RecalculateTracks(session, ui);
+    ui.SetBusy(false);
+
+    const std::string headerPath = PiecePaths::InPieceDirectory(pieceDirectory, title).HeaderFile().string();
+    const std::string fileDirectory = std::filesystem::path(pieceDirectory).parent_path().string();
+    const FileWriteResult written = WriteHeaderFile(headerPath, session.piece, fileDirectory);
+    if (!written.Ok()) {
+        ShowWriteFailure(ui, written, "Save File");
+        return std::nullopt;
+    }
+    session.changedFlag = false;
+    return headerPath;
+}
+
+void OpenPath(Session& session, UserInterface& ui, MainWindowView& view, std::string path)
+{
+    if (path.find(PieceExtension) != std::string::npos && !EndsWith(path, PieceExtension)) {
+        const auto rebuilt = RebuildHeaderFile(session, ui, path);
+        if (!rebuilt) {
+            return;
+        }
+        // The header file, not the file chosen to rebuild it, is what to reopen.
+        if (!session.recentFiles.empty() && session.recentFiles.front() == path) {
+            session.recentFiles.erase(session.recentFiles.begin());
+        }
+        AddRecentFile(session, view, *rebuilt);
+        path = *rebuilt;
+    }
+
+    if (const int error = CheckReadable(path); error != 0) {
+        ShowError(ui, error);
+        return;
+    }
+    // Checked before anything changes, so that a stray file chosen under
+    // "All Files" never becomes the file that Save writes.
+    const std::size_t marker = path.find(PieceDirectoryMarker);
+    if (marker == std::string::npos) {
+        ui.ShowMessage(InvalidDirectoryText, ProgramTitle, MessageIcon::None);
+        return;
+    }
+    const std::size_t titleStart = marker + std::string(PieceDirectoryMarker).size();
+    const std::string title = path.substr(titleStart, path.find('.', titleStart) - titleStart);
+    const std::string pieceDirectory = path.substr(0, marker + std::string(PieceExtension).size());
+    if (!IsSafePieceTitle(title)) {
+        ui.ShowMessage(InvalidDirectoryText, ProgramTitle, MessageIcon::None);
+        return;
+    }
+
+    session.headerPath = path;
+    session.fileOpenFlag = true;
+    session.skipDialog = false;
+    session.title = title;
+    session.pieceDirectory = pieceDirectory;
+    view.SetTitleLabel(title);
+    view.EnterEntryMode();
+
+    ui.SetBusy(true);
+    const HeaderReadResult read = ReadHeaderFile(path, session.piece, session.defaults, ui);
+    ui.SetBusy(false);
+    if (!read.Ok() && read.status != HeaderReadResult::Status::SpaceLimitation) {
+        // The piece in memory is still the one before, which must never be
+        // saved over this file: no piece is open.
+        ShowHeaderReadProblem(ui, read);
+        session.fileOpenFlag = false;
+        view.LeaveEntryMode();
+        return;
+    }
+    session.fileDirectory = std::filesystem::path(pieceDirectory).parent_path().string();
+    ui.SetCaption(MainWindowCaption(session.fileDirectory));
+    view.SetTempoText(session.piece.header.tempo);
+    view.FocusTempo();
+}
+
+// Open after its save-changes prompt: the given path (a recent-file entry),
+// or the one chosen in the Open dialog.
+void OpenPiece(Session& session, UserInterface& ui, MainWindowView& view, std::optional<std::string> given)
+{
+    if (!OfferToSaveChanges(session, ui, SavePrompt::BeforeNewOrOpen)) {
+        return;
+    }
+    std::string path;
+    if (given) {
+        path = *given;
+    } else {
+        const auto chosen = ui.ChooseOpenFile(OpenFilter, session.fileDirectory);
+        if (!chosen) {
+            return;
+        }
+        path = *chosen;
+        AddRecentFile(session, view, path);
+    }
+    OpenPath(session, ui, view, path);
+}
+
+}  // namespace
+
+void FileOpen(Session& session, UserInterface& ui, MainWindowView& view)
+{
+    GuardCommand(ui, [&] { OpenPiece(session, ui, view, std::nullopt); });
+}
+
+void RecentFileClick(Session& session, UserInterface& ui, MainWindowView& view, int entry)
+{
+    GuardCommand(ui, [&] {
+        if (entry < 1 || entry > static_cast<int>(session.recentFiles.size())) {
+            return;
+        }
+        if (!OfferToSaveChanges(session, ui, SavePrompt::BeforeRecentFile)) {
+            return;
+        }
+        const std::string path = session.recentFiles[static_cast<std::size_t>(entry) - 1];
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ignored)) {
+            ShowError(ui, ENOENT);
+            return;
+        }
+        AddRecentFile(session, view, path);
+        session.skipDialog = true;
+        OpenPiece(session, ui, view, path);
+    });
+}
+
+}  // namespace sorvanta

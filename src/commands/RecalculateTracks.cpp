@@ -1,0 +1,165 @@
+#include "commands/RecalculateTracks.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "commands/Session.h"
+#include "model/CompileItem.h"
+#include "model/Messages.h"
+#include "model/Piece.h"
+#include "model/StoreItem.h"
+#include "ports/ShowError.h"
+#include "ports/UserInterface.h"
+#include "storage/PiecePaths.h"
+#include "storage/TrackFile.h"
+
+namespace sorvanta {
+namespace {
+
+constexpr const char* selectAMenuItem = "Select a menu item";
+
+void ResetStatus(UserInterface& ui)
+{
+    ui.SetStatus(1, "");
+    ui.SetStatus(2, selectAMenuItem);
+    ui.SetBusy(false);
+}
+
+void ClearTrack(Piece& piece, int track)
+{
+    piece.itemCount[track] = 0;
+    piece.currentItem[track] = 1;
+    auto first = piece.cells.begin() + static_cast<std::ptrdiff_t>(track * piece.stride);
+    std::fill(first + 1, first + static_cast<std::ptrdiff_t>(piece.stride), CompiledItem{});
+}
+
+bool IsEndMarker(const TrackRecord& record)
+{
+    return record.noteName.compare(0, 3, "END") == 0;
+}
+
+class Recalculation {
+public:
+    Recalculation(Piece& piece, const PiecePaths& paths, UserInterface& ui)
+        : piece_(piece), paths_(paths), ui_(ui)
+    {
+    }
+
+    // Compiles one track from its file; false when the recalculation must stop.
+    bool Track(int track)
+    {
+        ui_.SetTrackColumnValue(track, "0");
+        ClearTrack(piece_, track);
+        const TrackFileResult read = ReadTrackFile(paths_.TrackFile(track), records_);
+        if (!read.Ok()) {
+            ShowTrackFileProblem(ui_, read);
+            ResetStatus(ui_);
+            result_ = {RecalculateStatus::FileProblem, track, 0, read.file,
+                       read.reason.empty() ? std::to_string(read.errorNumber) : read.reason};
+            return false;
+        }
+        const bool finished = Items(track);
+        ui_.SetTrackColumnValue(track, std::to_string(piece_.itemCount[track]));
+        return finished;
+    }
+
+    RecalculateResult Result() const { return result_; }
+
+private:
+    bool Items(int track)
+    {
+        if (records_.empty()) {
+            return true;  // no file, or an empty one: the track has no items
+        }
+        const TrackRecord blank;
+        CompileContext context;
+        context.caller = CompileCaller::RecalculateTracks;
+        context.ppqn = piece_.header.ppqn;
+        context.adjustFactor = piece_.header.adjustFactor;
+        context.piece = &piece_;
+        context.track = track;
+        for (int item = 1;; ++item) {
+            // Past the end of the file every field reads blank, which is no item.
+            const auto index = static_cast<std::size_t>(item - 1);
+            const TrackRecord& record = index < records_.size() ? records_[index] : blank;
+            if (IsEndMarker(record)) {
+                return true;
+            }
+            context.item = item;
+            const CompileResult compiled = CompileItem(record, context);
+            if (!compiled.Ok()) {
+                ui_.ShowMessage(messages::DataError(track, item), messages::dataErrorTitle,
+                                MessageIcon::Exclamation);
+                ResetStatus(ui_);
+                result_ = {RecalculateStatus::DataError, track, item, {}, {}};
+                return false;
+            }
+            if (!StoreItem(piece_, track, compiled.work, ui_)) {
+                ui_.SetBusy(false);
+                result_ = {RecalculateStatus::CapacityReached, track, item, {}, {}};
+                return false;
+            }
+            context.tickRemainder = compiled.work.tickRemainder;
+            piece_.itemCount[track] = item;
+        }
+    }
+
+    Piece& piece_;
+    const PiecePaths& paths_;
+    UserInterface& ui_;
+    std::vector<TrackRecord> records_;
+    RecalculateResult result_;
+};
+
+}  // namespace
+
+RecalculateResult RecalculateTracks(Piece& piece, const PiecePaths& paths,
+                                    std::string_view trackSelection, UserInterface& ui,
+                                    bool resetStatusLine)
+{
+    Recalculation recalculation(piece, paths, ui);
+    const int tracks = std::min(piece.header.trackCount, piece.TrackCount());
+    for (int track = 1; track <= tracks; ++track) {
+        const auto index = static_cast<std::size_t>(track - 1);
+        if (index >= trackSelection.size() || trackSelection[index] != '1') {
+            continue;
+        }
+        if (!recalculation.Track(track)) {
+            return recalculation.Result();
+        }
+    }
+    if (resetStatusLine) {
+        ResetStatus(ui);
+    }
+    return recalculation.Result();
+}
+
+RecalculateResult RecalculateTracks(Session& session, UserInterface& ui)
+{
+    session.changedFlag = true;
+    if (!IsSafePieceTitle(session.title)) {
+        // No piece is open under this title: there are no track files to read.
+        ShowError(ui, EINVAL);
+        return {RecalculateStatus::FileProblem, 0, 0, session.pieceDirectory, "no piece title"};
+    }
+    const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
+    RecalculateResult result = RecalculateTracks(session.piece, paths, session.trackSelection, ui,
+                                                 session.currentMenu == "mnuFilRecalc");
+    // The entry screen's track follows the recalculation, as far as it went.
+    const int tracks = std::min(session.piece.header.trackCount, session.piece.TrackCount());
+    if (result.track != 0) {
+        session.currentTrack = result.track;
+    } else {
+        for (int track = tracks; track >= 1; --track) {
+            const auto index = static_cast<std::size_t>(track - 1);
+            if (index < session.trackSelection.size() && session.trackSelection[index] == '1') {
+                session.currentTrack = track;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace sorvanta

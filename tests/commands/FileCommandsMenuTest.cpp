@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "commands/FileCommands.h"
+#include "commands/FileMenuOpened.h"
+#include "commands/Session.h"
+#include "model/AllocatePiece.h"
+#include "storage/Profile.h"
+#include "support/FakeMainWindowView.h"
+#include "support/FakeUserInterface.h"
+#include "support/ScratchDirectory.h"
+#include "support/TrackFileBytes.h"
+
+namespace sorvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileMenuTest : public ::testing::Test {
+protected:
+    testing::ScratchDirectory scratch;
+    testing::FakeUserInterface ui;
+    testing::FakeMainWindowView view;
+    Session session;
+
+    // An open piece AB whose track 2 file holds two items and track 3 one,
+    // while the compiled items in memory are stale.
+    void OpenPiece()
+    {
+        const fs::path directory = scratch.Path() / "AB.PCR";
+        fs::create_directory(directory);
+        testing::WriteBytes(directory / "AB02", testing::TrackRecordBytes("C", "4", "q", "64", "1") +
+                                                    testing::TrackRecordBytes("D", "4", "e", "70", "1") +
+                                                    testing::EndRecordBytes());
+        testing::WriteBytes(directory / "AB03",
+                            testing::TrackRecordBytes("G", "3", "w", "50", "1") + testing::EndRecordBytes());
+        session.fileDirectory = scratch.Path().string();
+        session.pieceDirectory = directory.string();
+        session.title = "AB";
+        session.headerPath = (directory / "AB.PCR").string();
+        session.piece.header.trackCount = 16;
+        session.piece.header.itemsPerTrack = 100;
+        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        session.piece.itemCount[3] = 7;
+        session.fileOpenFlag = true;
+    }
+
+    void TickAndOk(std::vector<int> boxes)
+    {
+        view.trackSelectionScript = [boxes](TrackSelection& dialog) {
+            for (int box : boxes) {
+                dialog.Click(box, true);
+            }
+        };
+    }
+};
+
+TEST_F(FileMenuTest, CommandsThatNeedAPieceSaySoWhenNoneIsOpen)
+{
+    FileRecalc(session, ui, view);
+    FileDelete(session, ui);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& message : ui.messages) {
+        EXPECT_EQ(message.text, "No file has yet been opened");
+        EXPECT_EQ(message.title, "   ");
+        EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(view.trackSelectionShown, 0);
+}
+
+TEST_F(FileMenuTest, RecalcRecompilesOnlyTheChosenTracks)
+{
+    OpenPiece();
+    TickAndOk({2});
+    FileRecalc(session, ui, view);
+    EXPECT_EQ(session.currentMenu, "mnuFilRecalc");
+    EXPECT_EQ(view.trackSelectionShown, 1);
+    EXPECT_EQ(session.trackSelection, "0100000000000000");
+    EXPECT_EQ(session.piece.itemCount[2], 2);
+    EXPECT_EQ(session.piece.Item(2, 2), (CompiledItem{62, 240, 70, 1}));
+    EXPECT_EQ(session.piece.itemCount[3], 7) << "track 3 was not chosen";
+    EXPECT_EQ(ui.trackColumn[2], "2");
+    EXPECT_TRUE(session.changedFlag);
+    EXPECT_TRUE(ui.messages.empty()) << ui.LastMessage().text;
+}
+
+TEST_F(FileMenuTest, RecalcWithNoTrackChosenDoesNothing)
+{
+    OpenPiece();
+    TickAndOk({});
+    FileRecalc(session, ui, view);
+    EXPECT_FALSE(session.changedFlag);
+    EXPECT_EQ(session.piece.itemCount[2], 0);
+    EXPECT_EQ(ui.status.count(1), 0u) << "no progress text";
+}
+
+TEST_F(FileMenuTest, DeleteOnlyTellsWhereToDelete)
+{
+    OpenPiece();
+    FileDelete(session, ui);
+    EXPECT_EQ(ui.LastMessage().text,
+              "Use Windows File Manager or Windows Explorer to delete an individual track, the '.PCR' file, or "
+              "the entire folder.");
+    EXPECT_EQ(ui.LastMessage().title, "Delete File");
+    EXPECT_EQ(ui.LastMessage().icon, MessageIcon::Information);
+    EXPECT_TRUE(fs::exists(scratch.Path() / "AB.PCR" / "AB02"));
+}
+
+TEST_F(FileMenuTest, ExitWithUnsavedChangesAndCancelKeepsTheProgramRunning)
+{
+    OpenPiece();
+    session.changedFlag = true;
+    session.recentFiles = {session.headerPath};
+    ui.scriptedButtons = {MessageResult::Cancel};
+    EXPECT_FALSE(FileExit(session, ui, view));
+    EXPECT_EQ(ui.LastMessage().text, "Do you wish to save the changes ?");
+    EXPECT_EQ(ui.LastMessage().buttons, MessageButtons::YesNoCancel);
+    EXPECT_TRUE(session.changedFlag);
+    EXPECT_TRUE(session.fileOpenFlag);
+    EXPECT_EQ(view.helpViewerClosed, 0);
+    EXPECT_EQ(ProfileGet("File1"), "") << "nothing written yet";
+    EXPECT_FALSE(fs::exists(session.headerPath));
+}
+
+TEST_F(FileMenuTest, ExitSavesWhenAskedThenWritesTheRecentListAndClosesHelp)
+{
+    OpenPiece();
+    session.changedFlag = true;
+    session.recentFiles = {session.headerPath, "/m/X.PCR/X.PCR"};
+    ui.scriptedButtons = {MessageResult::Yes};
+    EXPECT_TRUE(FileExit(session, ui, view));
+    EXPECT_TRUE(fs::exists(session.headerPath));
+    EXPECT_EQ(ProfileGet("File1"), session.headerPath);
+    EXPECT_EQ(ProfileGet("File2"), "/m/X.PCR/X.PCR");
+    EXPECT_EQ(view.helpViewerClosed, 1);
+}
+
+TEST_F(FileMenuTest, ExitWithoutChangesAsksNothing)
+{
+    EXPECT_TRUE(FileExit(session, ui, view));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(view.helpViewerClosed, 1);
+}
+
+TEST_F(FileMenuTest, OpeningTheFileMenuShowsTheItemCountsAgain)
+{
+    OpenPiece();
+    session.piece.itemCount[2] = 12;
+    ui.trackColumnHeading = "Durations";
+    ui.trackColumn[2] = "5760";
+    ui.status[1] = "Balance checked";
+    FileMenuOpened(session, ui);
+    EXPECT_EQ(ui.trackColumnHeading, "Items Entered");
+    EXPECT_EQ(ui.trackColumn[2], "12");
+    EXPECT_EQ(ui.trackColumn[3], "7");
+    EXPECT_EQ(ui.trackColumn[16], "0");
+    EXPECT_EQ(ui.status[1], "");
+}
+
+}  // namespace
+}  // namespace sorvanta

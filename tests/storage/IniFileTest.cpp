@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "storage/IniFile.h"
+
+namespace sorvanta {
+namespace {
+
+// A settings file as a user might have left it: comments, other programs'
+// sections, odd spacing and case, Windows line ends.
+const std::string userFile =
+    "; my settings\r\n"
+    "[Other]\r\n"
+    "Nts=5\r\n"
+    "\r\n"
+    "[SORVANTA]\r\n"
+    "  file path = /home/ann/music  \r\n"
+    "; recent pieces\r\n"
+    "File1=/home/ann/music/A.PCR/A.PCR\r\n"
+    "\r\n"
+    "[Last]\r\n"
+    "x=1\r\n";
+
+TEST(IniFile, GetComparesSectionsAndKeysWithoutCaseAndOnlyInTheirSection)
+{
+    const IniFile ini = IniFile::Parse(userFile);
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"sorvanta", "File Path", "/home/ann/music"},
+        {"Sorvanta", "FILE1", "/home/ann/music/A.PCR/A.PCR"},
+        {"sorvanta", "Nts", std::nullopt},  // belongs to [Other]
+        {"other", "nts", "5"},
+        {"sorvanta", "; recent pieces", std::nullopt},
+        {"missing", "x", std::nullopt},
+        {"last", "x", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.Get(c.section, c.key), c.expected);
+    }
+}
+
+TEST(IniFile, SetChangesOnlyTheValueOfAnExistingKey)
+{
+    IniFile ini = IniFile::Parse(userFile);
+    ini.Set("sorvanta", "File Path", "/srv/pieces");
+    std::string expected = userFile;
+    expected.replace(expected.find("  file path = /home/ann/music  "), 31, "file path=/srv/pieces");
+    EXPECT_EQ(ini.Text(), expected);
+}
+
+TEST(IniFile, SetAddsAMissingKeyAtTheEndOfItsSectionBeforeTheNextOne)
+{
+    IniFile ini = IniFile::Parse(userFile);
+    ini.Set("sorvanta", "Nts", "3000");
+    std::string expected = userFile;
+    expected.insert(expected.find("\r\n[Last]"), "Nts=3000\r\n");
+    EXPECT_EQ(ini.Text(), expected);
+    EXPECT_EQ(ini.Get("other", "Nts"), "5");
+}
+
+TEST(IniFile, SetAddsAMissingSectionAtTheEnd)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"empty file", "", "[sorvanta]\nTracks=8\n"},
+        {"no final line end", "[a]\nk=v", "[a]\nk=v\n\n[sorvanta]\nTracks=8\n"},
+        {"ends with blank line", "[a]\nk=v\n\n", "[a]\nk=v\n\n[sorvanta]\nTracks=8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini = IniFile::Parse(c.before);
+        ini.Set("sorvanta", "Tracks", "8");
+        EXPECT_EQ(ini.Text(), c.after);
+    }
+}
+
+TEST(IniFile, UnchangedFileIsWrittenBackAsRead)
+{
+    for (const std::string& text : {userFile, std::string("[a]\nk=v"), std::string("\n\n;c\n")}) {
+        EXPECT_EQ(IniFile::Parse(text).Text(), text);
+    }
+}
+
+}  // namespace
+}  // namespace sorvanta
