@@ -50,23 +50,16 @@ private:
     UserInterface& next;
 };
 
-int RunBalance(const std::vector<std::string>& args, CliUserInterface& ui)
+int RunBalance(const CliArguments& args, CliUserInterface& ui)
 {
-    const bool withSuppress = args.size() == 3 && args[1] == "--suppress";
-    if (!(args.size() == 1 || withSuppress) || args[0].rfind("--", 0) == 0) {
-        return UsageError("usage: sorvanta-cli balance PIECE [--suppress N,M,...]");
-    }
     Session session;
-    if (const auto failed = OpenPieceSession(args[0], session, ui)) {
+    if (const auto failed = OpenPieceSession(args.operands[0], session, ui)) {
         return *failed;
     }
-    if (withSuppress) {
-        const auto selection = ParseTrackList(args[2], session.piece.TrackCount());
-        if (!selection) {
-            return UsageError("--suppress takes track numbers 1 to " + std::to_string(session.piece.TrackCount()) +
-                              " separated by commas, not '" + args[2] + "'");
+    if (const auto suppress = args.Value("suppress")) {
+        if (const auto failed = SuppressListedTracks(*suppress, session)) {
+            return *failed;
         }
-        SuppressTracks(session.trackEnableMask, *selection, session.piece.TrackCount());
     }
     BalanceReport report(ui);
     const BalanceCheckOutcome outcome = CheckTracksForBalance(session, report);
@@ -81,9 +74,11 @@ int RunBalance(const std::vector<std::string>& args, CliUserInterface& ui)
 
 CliCommand BalanceCommand()
 {
-    return {"balance", "PIECE [--suppress N,M,...]",
-            "Check Tracks for Balance: recompiles every track and prints each track's length (Track N: T ticks), "
-            "suppressed tracks as 0, then whether the tracks are in balance (exit 0) or not (exit 1).",
+    return {"balance",
+            {{"PIECE"},
+             "Check Tracks for Balance: recompiles every track and prints each track's length (Track N: T ticks), "
+             "suppressed tracks as 0, then whether the tracks are in balance (exit 0) or not (exit 1).",
+             {SuppressOption("leave these tracks out of the check, as suppressed tracks")}},
             RunBalance};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "cli/CliOptions.h"
 
 namespace sorvanta::cli {
 
@@ -13,13 +14,15 @@ inline constexpr int ExitFailure = 1;  // the command ran and was refused or fai
 inline constexpr int ExitUsage = 2;    // the command line itself is wrong
 
 // One command of sorvanta-cli. Each lives in its own file, cli/<Name>Command.cpp,
-// as a function <Name>Command() returning this description.
+// as a function <Name>Command() returning this description; the command line
+// has been checked against its syntax before run is called.
 struct CliCommand {
-    const char* name;
-    const char* arguments;  // shown after the name in the usage text
-    const char* summary;
-    // args are the words after the command's name.
-    int (*run)(const std::vector<std::string>& args, CliUserInterface& ui);
+    std::string name;
+    CliSyntax syntax;
+    int (*run)(const CliArguments& args, CliUserInterface& ui) = nullptr;
+    // Set for a command whose first operand chooses a form with options of
+    // its own; syntax then describes the command as a whole.
+    SyntaxOfForm formOf = {};
 };
 
 // Prints "sorvanta-cli: " + text to stderr and returns ExitUsage.

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "ports/ProgramInfo.h"
+
 namespace sorvanta::cli {
 
 CliUserInterface::CliUserInterface(std::ostream& errors) : errors_(errors) {}
@@ -9,7 +11,9 @@ CliUserInterface::CliUserInterface(std::ostream& errors) : errors_(errors) {}
 MessageResult CliUserInterface::ShowMessage(const std::string& text, const std::string& title,
                                             MessageIcon, MessageButtons buttons)
 {
-    errors_ << title << ": " << text << "\n";
+    // A message titled with the program's name is the program's own; in a
+    // terminal the program is called sorvanta-cli.
+    errors_ << (title == ProgramTitle ? "sorvanta-cli" : title) << ": " << text << "\n";
     switch (buttons) {
     case MessageButtons::Ok:
         return MessageResult::Ok;

@@ -7,7 +7,8 @@
 namespace sorvanta::cli {
 
 // The user interface of the command line: every message the core shows goes
-// to stderr as "TITLE: TEXT"; questions take the answer that changes nothing
+// to stderr as "TITLE: TEXT" ("sorvanta-cli: TEXT" when the title is the
+// program's own); questions take the answer that changes nothing
 // (No, Cancel), and nothing is ever typed in.
 class CliUserInterface : public UserInterface {
 public:

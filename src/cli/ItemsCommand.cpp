@@ -11,12 +11,9 @@
 namespace sorvanta::cli {
 namespace {
 
-int RunItems(const std::vector<std::string>& args, CliUserInterface& ui)
+int RunItems(const CliArguments& args, CliUserInterface& ui)
 {
-    if (args.size() != 3 || args[1] != "--track") {
-        return UsageError("usage: sorvanta-cli items PIECE --track N");
-    }
-    const auto location = LocatePiece(args[0]);
+    const auto location = LocatePiece(args.operands[0]);
     if (!location) {
         return ExitUsage;
     }
@@ -27,10 +24,11 @@ int RunItems(const std::vector<std::string>& args, CliUserInterface& ui)
         ShowHeaderReadProblem(ui, read);
         return ExitFailure;
     }
-    const auto track = ParseInteger(args[2]);
+    const std::string trackText = *args.Value("track");
+    const auto track = ParseInteger(trackText);
     if (!track || *track < 1 || *track > piece.TrackCount()) {
         return UsageError("the piece has tracks 1 to " + std::to_string(piece.TrackCount()) + ", not '" +
-                          args[2] + "'");
+                          trackText + "'");
     }
     const int t = static_cast<int>(*track);
     for (int i = 1; i <= piece.itemCount[t]; ++i) {
@@ -44,8 +42,11 @@ int RunItems(const std::vector<std::string>& args, CliUserInterface& ui)
 
 CliCommand ItemsCommand()
 {
-    return {"items", "PIECE --track N",
-            "Prints the compiled items of track N from the header file: item key ticks value bar.",
+    return {"items",
+            {{"PIECE"},
+             "Prints the compiled items of one track from the header file, one line each: item key ticks value "
+             "bar.",
+             {{"track", 't', OptionValue::Required, "N", "the track to list", true}}},
             RunItems};
 }
 

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -9,13 +11,10 @@
 #include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
 #include "model/Latin1Text.h"
+#include "storage/ReplaceFile.h"
 
 namespace sorvanta::cli {
 namespace {
-
-const char* const Usage =
-    "usage: sorvanta-cli midi PIECE [--modified] [--suppress N,M,...] [--patch N] [--volume N] [--reverb N] "
-    "[--copyright TEXT] [--title TEXT] [--active-sense [INTERVAL]]";
 
 // What the command line types into the dialog; a missing value keeps the
 // dialog's default.
@@ -24,58 +23,11 @@ struct DialogTyping {
     bool activeSenseOn = false;
 };
 
-struct MidiOptions {
-    std::string piece;
-    bool modified = false;
-    std::optional<std::string> suppress;
-    DialogTyping typing;
-};
-
-std::optional<MidiOptions> ParseOptions(const std::vector<std::string>& args)
+DialogTyping TypingOf(const CliArguments& args)
 {
-    if (args.empty() || args[0].rfind("--", 0) == 0) {
-        return std::nullopt;
-    }
-    MidiOptions options;
-    options.piece = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        const bool hasValue = i + 1 < args.size();
-        auto take = [&](std::optional<std::string>& into) {
-            if (!hasValue) {
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        bool ok = true;
-        if (flag == "--modified") {
-            options.modified = true;
-        } else if (flag == "--suppress") {
-            ok = take(options.suppress);
-        } else if (flag == "--patch") {
-            ok = take(options.typing.patch);
-        } else if (flag == "--volume") {
-            ok = take(options.typing.volume);
-        } else if (flag == "--reverb") {
-            ok = take(options.typing.reverb);
-        } else if (flag == "--copyright") {
-            ok = take(options.typing.copyright);
-        } else if (flag == "--title") {
-            ok = take(options.typing.title);
-        } else if (flag == "--active-sense") {
-            options.typing.activeSenseOn = true;
-            if (hasValue && args[i + 1].rfind("--", 0) != 0) {
-                take(options.typing.activeSenseInterval);
-            }
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            return std::nullopt;
-        }
-    }
-    return options;
+    return {args.Value("patch"),     args.Value("volume"), args.Value("reverb"),
+            args.Value("copyright"), args.Value("title"),  args.Value("active-sense"),
+            args.Has("active-sense")};
 }
 
 const char* RefusedText(MidiFileField field)
@@ -128,33 +80,48 @@ private:
     std::string refusedText;
 };
 
-int RunMidi(const std::vector<std::string>& args, CliUserInterface& ui)
+FileWriteResult WriteToStandardOutput(std::string_view bytes)
 {
-    const auto options = ParseOptions(args);
-    if (!options) {
-        return UsageError(Usage);
+    FileWriteResult result;
+    result.file = "standard output";
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+        result.errorNumber = errno != 0 ? errno : EIO;
     }
-    if (options->suppress && !options->modified) {
+    return result;
+}
+
+int RunMidi(const CliArguments& args, CliUserInterface& ui)
+{
+    const bool modified = args.Has("modified");
+    const auto suppress = args.Value("suppress");
+    if (suppress && !modified) {
         return UsageError("--suppress applies to the modified file only (add --modified)");
     }
     Session session;
-    if (const auto failed = OpenPieceSession(options->piece, session, ui)) {
+    if (const auto failed = OpenPieceSession(args.operands[0], session, ui)) {
         return *failed;
     }
-    if (options->suppress) {
-        const auto selection = ParseTrackList(*options->suppress, session.piece.TrackCount());
-        if (!selection) {
-            return UsageError("--suppress takes track numbers 1 to " + std::to_string(session.piece.TrackCount()) +
-                              " separated by commas, not '" + *options->suppress + "'");
+    if (suppress) {
+        if (const auto failed = SuppressListedTracks(*suppress, session)) {
+            return *failed;
         }
-        SuppressTracks(session.trackEnableMask, *selection, session.piece.TrackCount());
     }
-    TypedDialog dialog(options->typing);
-    const MakeMidiFileResult result = options->modified ? MakeModifiedMidiFile(session, ui, dialog)
-                                                        : MakeMidiFile(session, ui, dialog);
+    const auto output = args.Value("output");
+    WriteMidiBytes elsewhere;
+    if (output == "-") {
+        elsewhere = WriteToStandardOutput;
+    } else if (output) {
+        elsewhere = [&](std::string_view bytes) { return ReplaceFile(*output, bytes); };
+    }
+    const DialogTyping typing = TypingOf(args);
+    TypedDialog dialog(typing);
+    const MakeMidiFileResult result = modified ? MakeModifiedMidiFile(session, ui, dialog, elsewhere)
+                                               : MakeMidiFile(session, ui, dialog, elsewhere);
     switch (result.outcome) {
     case MidiFileOutcome::Written:
-        std::cout << result.file.string() << "\n";
+        if (output != "-") {
+            std::cout << (output ? *output : result.file.string()) << "\n";
+        }
         return ExitOk;
     case MidiFileOutcome::Aborted:
         return UsageError(dialog.RefusedValue());
@@ -168,11 +135,25 @@ int RunMidi(const std::vector<std::string>& args, CliUserInterface& ui)
 CliCommand MidiCommand()
 {
     return {"midi",
-            "PIECE [--modified] [--suppress N,M,...] [--patch N] [--volume N] [--reverb N] [--copyright TEXT] "
-            "[--title TEXT] [--active-sense [INTERVAL]]",
-            "Make .MID file (with --modified: Make (Modified) .MID File, tracks of --suppress silent): recompiles "
-            "every track, checks the balance and writes TITLE.MID into the piece directory; the previous file's "
-            "patch, volume, reverb and copyright are the defaults.",
+            {{"PIECE"},
+             "Make .MID file: recompiles every track, checks the balance and writes TITLE.MID into the piece "
+             "directory, then prints the file's name. The patch, volume, reverb and copyright of the piece's "
+             "previous .MID file are the defaults.",
+             {
+                 {"output", 'o', OptionValue::Required, "FILE",
+                  "write the MIDI file to FILE (- for standard output) and leave the piece's .MID file as it is"},
+                 {"modified", 0, OptionValue::None, "",
+                  "Make (Modified) .MID File: the tracks of --suppress are silent and the default meter and tempo "
+                  "are always written"},
+                 SuppressOption("with --modified: the tracks to silence"),
+                 {"patch", 0, OptionValue::Required, "N", "the patch (program), 1 to 128"},
+                 {"volume", 0, OptionValue::Required, "N", "the volume, 0 to 127"},
+                 {"reverb", 0, OptionValue::Required, "N", "the reverb, 0 to 127"},
+                 {"copyright", 0, OptionValue::Required, "TEXT", "the copyright text"},
+                 {"title", 0, OptionValue::Required, "TEXT", "the title text"},
+                 {"active-sense", 0, OptionValue::Optional, "INTERVAL",
+                  "add an active-sensing chunk, one message every INTERVAL ticks (by default 1.08 quarter notes)"},
+             }},
             RunMidi};
 }
 

@@ -46,4 +46,21 @@ std::optional<std::string> ParseTrackList(const std::string& list, int trackCoun
     return selection;
 }
 
+CliOption SuppressOption(const std::string& help)
+{
+    return {"suppress", 0, OptionValue::Required, "N,M,...", help};
+}
+
+std::optional<int> SuppressListedTracks(const std::string& list, Session& session)
+{
+    const int trackCount = session.piece.TrackCount();
+    const auto selection = ParseTrackList(list, trackCount);
+    if (!selection) {
+        return UsageError("--suppress takes track numbers 1 to " + std::to_string(trackCount) +
+                          " separated by commas, not '" + list + "'");
+    }
+    SuppressTracks(session.trackEnableMask, *selection, trackCount);
+    return std::nullopt;
+}
+
 }  // namespace sorvanta::cli

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/CliOptions.h"
+
 namespace sorvanta {
 struct Session;
 }
@@ -17,6 +19,13 @@ class CliUserInterface;
 // nothing on success, else the exit status (the problem has been reported).
 [[nodiscard]] std::optional<int> OpenPieceSession(const std::string& argument, Session& session,
                                                   CliUserInterface& ui);
+
+// --suppress=N,M,...: the option, described by help.
+CliOption SuppressOption(const std::string& help);
+
+// Suppresses the tracks of a --suppress list in session's track mask.
+// Returns nothing on success, else the exit status of the usage error shown.
+[[nodiscard]] std::optional<int> SuppressListedTracks(const std::string& list, Session& session);
 
 // The tracks of a --suppress list "N,M,..." (each 1 to trackCount) as a
 // track selection of trackCount "0"/"1" characters; nothing when the list

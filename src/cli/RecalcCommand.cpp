@@ -15,12 +15,9 @@
 namespace sorvanta::cli {
 namespace {
 
-int RunRecalc(const std::vector<std::string>& args, CliUserInterface& ui)
+int RunRecalc(const CliArguments& args, CliUserInterface& ui)
 {
-    if (args.size() != 1) {
-        return UsageError("usage: sorvanta-cli recalc PIECE");
-    }
-    const auto location = LocatePiece(args[0]);
+    const auto location = LocatePiece(args.operands[0]);
     if (!location) {
         return ExitUsage;
     }
@@ -49,8 +46,11 @@ int RunRecalc(const std::vector<std::string>& args, CliUserInterface& ui)
 
 CliCommand RecalcCommand()
 {
-    return {"recalc", "PIECE",
-            "Recompiles every track from its track file and writes the header file, as Recalc and Save do.",
+    return {"recalc",
+            {{"PIECE"},
+             "Recompiles every track from its track file and writes the header file, as Recalc and Save do, "
+             "then prints each track's item count.",
+             {}},
             RunRecalc};
 }
 

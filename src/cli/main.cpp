@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/CliHelp.h"
 #include "cli/CliUserInterface.h"
 #include "ports/ProgramInfo.h"
 #include "ports/ShowError.h"
@@ -38,18 +39,49 @@ std::vector<CliCommand> Commands()
 
 void PrintUsage(std::ostream& out)
 {
-    out << "Usage: sorvanta-cli COMMAND [ARGUMENTS]\n"
+    out << "Usage: sorvanta-cli COMMAND [OPTION]... ARGUMENT...\n"
+           "       sorvanta-cli COMMAND --help\n"
            "       sorvanta-cli --help | --version\n"
            "\n"
-           "PIECE is a piece directory (NAME.PCR) or the header file inside it.\n";
+           "PIECE is a piece directory (NAME.PCR) or the header file inside it. Options may\n"
+           "come before or after it; -- ends the options.\n";
     const std::vector<CliCommand> commands = Commands();
     if (!commands.empty()) {
         out << "\nCommands:\n";
     }
     for (const CliCommand& command : commands) {
-        out << "  " << command.name << " " << command.arguments << "\n      " << command.summary
-            << "\n";
+        out << "  " << WrapText(Synopsis(command.name, command.syntax, static_cast<bool>(command.formOf)), 2, 4)
+            << "\n      " << WrapText(command.syntax.summary, 6, 6) << "\n";
     }
+}
+
+void PrintVersion(std::ostream& out)
+{
+    out << "sorvanta-cli (" << ProgramTitle << ") " << ProgramVersionText << "\n";
+}
+
+int Run(const CliCommand& command, const std::vector<std::string>& words)
+{
+    const bool formLeads = static_cast<bool>(command.formOf);
+    const CliParse parse = ParseCommandLine(words, command.syntax, command.formOf);
+    if (parse.helpAsked) {
+        PrintCommandHelp(std::cout, command.name, parse.syntax, formLeads);
+        return ExitOk;
+    }
+    if (!parse.Ok()) {
+        const bool formChosen = formLeads && !parse.arguments.operands.empty();
+        const std::string helpOf = command.name + (formChosen ? " " + parse.arguments.operands[0] : "");
+        return UsageError(command.name + ": " + parse.error + " (see sorvanta-cli " + helpOf + " --help)");
+    }
+    CliUserInterface ui(std::cerr);
+    try {
+        return command.run(parse.arguments, ui);
+    } catch (const std::filesystem::filesystem_error& error) {
+        ShowError(ui, error.code().value());
+    } catch (const std::exception& error) {
+        ui.ShowMessage(error.what(), ProgramTitle, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
+    return ExitFailure;
 }
 
 }  // namespace
@@ -75,22 +107,16 @@ int main(int argc, char** argv)
         return ExitOk;
     }
     if (name == "--version") {
-        std::cout << sorvanta::ProgramVersionText << "\n";
+        PrintVersion(std::cout);
         return ExitOk;
     }
     for (const CliCommand& command : Commands()) {
         if (name == command.name) {
-            CliUserInterface ui(std::cerr);
-            try {
-                return command.run(std::vector<std::string>(argv + 2, argv + argc), ui);
-            } catch (const std::filesystem::filesystem_error& error) {
-                sorvanta::ShowError(ui, error.code().value());
-            } catch (const std::exception& error) {
-                ui.ShowMessage(error.what(), sorvanta::ProgramTitle, sorvanta::MessageIcon::Exclamation,
-                               sorvanta::MessageButtons::Ok);
-            }
-            return ExitFailure;
+            return Run(command, std::vector<std::string>(argv + 2, argv + argc));
         }
+    }
+    if (name.starts_with("-")) {
+        return UsageError("unknown option '" + name + "' (see sorvanta-cli --help)");
     }
     return UsageError("unknown command '" + name + "' (see sorvanta-cli --help)");
 }

@@ -17,7 +17,8 @@ namespace sorvanta {
 
 namespace {
 
-MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView& dialogView, MidiFileKind kind)
+MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView& dialogView, MidiFileKind kind,
+                        const WriteMidiBytes& elsewhere)
 {
     MakeMidiFileResult result{MidiFileOutcome::NoPieceOpen, MidiFilePath(session)};
     if (!session.fileOpenFlag) {
@@ -79,7 +80,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
         result.outcome = MidiFileOutcome::Refused;
         return result;
     }
-    const FileWriteResult written = ReplaceFile(result.file, bytes.bytes);
+    const FileWriteResult written = elsewhere ? elsewhere(bytes.bytes) : ReplaceFile(result.file, bytes.bytes);
     ui.SetStatus(1, "");
     ui.SetBusy(false);
     if (!written.Ok()) {
@@ -98,14 +99,16 @@ std::filesystem::path MidiFilePath(const Session& session)
     return std::filesystem::path(session.pieceDirectory) / (session.title + ".MID");
 }
 
-MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView)
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+                                const WriteMidiBytes& elsewhere)
 {
-    return Make(session, ui, dialogView, MidiFileKind::Plain);
+    return Make(session, ui, dialogView, MidiFileKind::Plain, elsewhere);
 }
 
-MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView)
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+                                        const WriteMidiBytes& elsewhere)
 {
-    return Make(session, ui, dialogView, MidiFileKind::Modified);
+    return Make(session, ui, dialogView, MidiFileKind::Modified, elsewhere);
 }
 
 }  // namespace sorvanta

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "storage/FileWriteResult.h"
 
 namespace sorvanta {
 
@@ -24,18 +28,25 @@ struct [[nodiscard]] MakeMidiFileResult {
     std::filesystem::path file;  // the .MID file, whether or not it was written
 };
 
+// Where a made file goes when it is not to replace the piece's .MID file:
+// takes the whole file and reports as ReplaceFile does.
+using WriteMidiBytes = std::function<FileWriteResult(std::string_view bytes)>;
+
 // The piece's .MID file: its title with ".MID", in its piece directory.
 std::filesystem::path MidiFilePath(const Session& session);
 
 // Make .MID file: recompiles every track from its track file, checks the
 // balance, offers the previous file's settings in the dialog and writes the
 // file. The previous file is replaced only by a complete new one, so any
-// refusal or failure leaves it as it was.
-MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView);
+// refusal or failure leaves it as it was. With elsewhere set the bytes go
+// there instead and the piece's .MID file is only read.
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+                                const WriteMidiBytes& elsewhere = {});
 
 // Make (Modified) .MID File: the same, with the suppressed tracks of
 // trackEnableMask silent and left out of the balance reference, and the
 // default meter and tempo always written.
-MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView);
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+                                        const WriteMidiBytes& elsewhere = {});
 
 }  // namespace sorvanta

@@ -43,6 +43,23 @@ TEST_F(ItemsCommand, PrintsTheCompiledItemsOfOneTrack)
     EXPECT_EQ(empty.out, "1 128 0 127 1\n");
 }
 
+TEST_F(ItemsCommand, TakesItsOptionInEveryForm)
+{
+    const std::string p = piece.string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"items", "--track", "2", p},
+             {"items", "--track=2", p},
+             {"items", p, "-t", "2"},
+             {"items", "-t2", p},
+             {"items", "--track=3", p, "--track=2"},
+             {"items", "--track=2", "--", p}}) {
+        SCOPED_TRACE(args[1] + " " + args[2]);
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "1 60 480 64 1\n2 62 960 100 1\n3 0 480 0 2\n");
+    }
+}
+
 TEST_F(ItemsCommand, RefusesWhatItCannotShow)
 {
     fs::create_directory(scratch.Path() / "EMPTY.PCR");
@@ -58,12 +75,12 @@ TEST_F(ItemsCommand, RefusesWhatItCannotShow)
     } cases[] = {
         {"track beyond the piece", {"items", piece.string(), "--track", "4"}, 2,
          "sorvanta-cli: the piece has tracks 1 to 3, not '4'"},
-        {"no track", {"items", piece.string()}, 2, "sorvanta-cli: usage: sorvanta-cli items PIECE --track N"},
+        {"no track", {"items", piece.string()}, 2, "sorvanta-cli: items: the option --track is required (see sorvanta-cli items --help)\n"},
         {"not a piece", {"items", scratch.Path().string(), "--track", "1"}, 2, "sorvanta-cli: '"},
         {"no piece directory", {"items", (scratch.Path() / "NONE.PCR").string(), "--track", "1"}, 2,
          "sorvanta-cli: there is no piece directory " + (scratch.Path() / "NONE.PCR").string()},
         {"no header file", {"items", (scratch.Path() / "EMPTY.PCR" / "EMPTY.PCR").string(), "--track", "1"}, 1,
-         "Sorvanta: Error 2 No such file or directory"},
+         "sorvanta-cli: Error 2 No such file or directory\n"},
         {"track over capacity", {"items", (scratch.Path() / "FULL.PCR").string(), "--track", "2"}, 1,
          "Space Limitation: MAXIMUM CAPACITY FOR TRACK 2 HAS BEEN REACHED."},
     };

@@ -3,6 +3,7 @@ with an independent reader (mido), checking every track's notes, tempos,
 meters and pedals at their absolute times; renders one with timidity."""
 
 import array
+import io
 import os
 import shutil
 import subprocess
@@ -212,6 +213,34 @@ class MidiReadBack(unittest.TestCase):
                     [["5760", "End_track"]])
         self.assertEqual(chunk, expected)
         self.assertEqual([r[1:3] for r in records if r[0] == "4"][-1], ["5760", "End_track"])
+
+    def test_output_option_writes_elsewhere_and_leaves_the_pieces_file(self):
+        older = b"MThd older file that must survive"
+        with open(self.midi_file("SONATA"), "wb") as f:
+            f.write(older)
+        piped = subprocess.run([CLI, "midi", "--patch=5", "-o", "-", self.piece("SONATA")], capture_output=True)
+        self.assertEqual(piped.returncode, 0, piped.stderr)
+        self.assertEqual(piped.stderr, b"")
+        midi = mido.MidiFile(file=io.BytesIO(piped.stdout))
+        self.assertIn((0, "program", 4), timeline(midi.tracks[0]))
+        self.assertEqual(timeline(midi.tracks[1]), SONATA_TRACK2)
+
+        elsewhere = os.path.join(self.scratch, "copy.mid")
+        for args in (["-o", elsewhere, self.piece("SONATA"), "--patch", "5"],
+                     ["--output=" + elsewhere, "--patch", "5", "--", self.piece("SONATA")]):
+            with self.subTest(args=args):
+                result = self.run_cli("midi", *args)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, elsewhere + "\n")
+                with open(elsewhere, "rb") as f:
+                    self.assertEqual(f.read(), piped.stdout)
+        with open(self.midi_file("SONATA"), "rb") as f:
+            self.assertEqual(f.read(), older)
+
+        unwritable = os.path.join(self.scratch, "no-such-directory", "x.mid")
+        result = self.run_cli("midi", "-o", unwritable, self.piece("SONATA"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("No such file or directory", result.stderr)
 
     def test_values_the_dialog_refuses_write_nothing(self):
         for flags in (["--patch", "0"], ["--volume", "128"], ["--reverb", "200"], ["--active-sense", "0"],
