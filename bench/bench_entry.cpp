@@ -54,7 +54,7 @@ struct Bench {
         session.title = "Bench";
         session.pieceDirectory = directory.string();
         session.piece.header.itemsPerTrack = 32000;
-        if (!AllocatePiece(session.piece, ui)) {
+        if (!AllocatePiece(session.piece).Ok()) {
             std::abort();
         }
         session.fileOpenFlag = true;

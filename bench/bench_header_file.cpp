@@ -29,7 +29,7 @@ int main()
     Piece piece;
     piece.header.trackCount = 16;
     piece.header.itemsPerTrack = 32767;
-    if (!AllocatePiece(piece, ui)) {
+    if (!AllocatePiece(piece).Ok()) {
         return 1;
     }
     for (int t = 1; t <= 16; ++t) {

@@ -61,7 +61,7 @@ int main()
     piece.header.trackCount = tracks;
     piece.header.itemsPerTrack = items + 1;
     piece.header.adjustFactor = 1;
-    if (!AllocatePiece(piece, ui)) {
+    if (!AllocatePiece(piece).Ok()) {
         return 1;
     }
     const std::string all(tracks, '1');

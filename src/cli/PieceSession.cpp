@@ -8,6 +8,7 @@
 #include "model/AllocatePiece.h"
 #include "model/ParseInteger.h"
 #include "model/PieceDefaults.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta::cli {
 
@@ -18,7 +19,11 @@ std::optional<int> OpenPieceSession(const std::string& argument, Session& sessio
         return ExitUsage;
     }
     const PieceDefaults defaults = StartUpPieceValues(session.piece.header);
-    if (!ReadPieceValues(*location, defaults, session.piece.header, ui) || !AllocatePiece(session.piece, ui)) {
+    if (!ReadPieceValues(*location, defaults, session.piece.header, ui)) {
+        return ExitFailure;
+    }
+    if (const TableResult sized = AllocatePiece(session.piece); !sized.Ok()) {
+        ShowTableProblem(ui, sized);
         return ExitFailure;
     }
     session.title = location->title;

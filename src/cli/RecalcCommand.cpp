@@ -11,6 +11,7 @@
 #include "ports/ProgramInfo.h"
 #include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -23,7 +24,11 @@ int RunRecalc(const CliArguments& args, CliUserInterface& ui)
     }
     Piece piece;
     const PieceDefaults defaults = StartUpPieceValues(piece.header);
-    if (!ReadPieceValues(*location, defaults, piece.header, ui) || !AllocatePiece(piece, ui)) {
+    if (!ReadPieceValues(*location, defaults, piece.header, ui)) {
+        return ExitFailure;
+    }
+    if (const TableResult sized = AllocatePiece(piece); !sized.Ok()) {
+        ShowTableProblem(ui, sized);
         return ExitFailure;
     }
     const PiecePaths paths = PiecePaths::InPieceDirectory(location->pieceDirectory, location->title);

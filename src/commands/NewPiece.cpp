@@ -13,6 +13,7 @@
 #include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 #include "storage/ReadPieceDefaults.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 namespace {
@@ -100,12 +101,14 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
     ReadPieceDefaults(session.defaults);
     CopyPieceDefaults(session.defaults, header);
     header.fileDirectory = session.fileDirectory;
-    if (!AllocatePiece(session.piece, ui)) {
+    if (const TableResult sized = AllocatePiece(session.piece); !sized.Ok()) {
+        ShowTableProblem(ui, sized);
         // The tables no longer fit the piece values: no piece is open.
         session.fileOpenFlag = false;
         view.LeaveEntryMode();
         return;
     }
+    ShowEmptyTrackColumn(ui, session.piece.TrackCount());
     session.currentTrack = 1;
     header.tempo = "60";
     view.SetTempoText(header.tempo);

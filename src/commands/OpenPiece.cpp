@@ -22,6 +22,7 @@
 #include "ports/UserInterface.h"
 #include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 namespace {
@@ -68,9 +69,11 @@ std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui
     // and must not be saved over its own header file should the rebuild fail.
     session.fileOpenFlag = false;
     SetRebuiltHeaderValues(session.piece.header, session.defaults);
-    if (!AllocatePiece(session.piece, ui)) {
+    if (const TableResult sized = AllocatePiece(session.piece); !sized.Ok()) {
+        ShowTableProblem(ui, sized);
         return std::nullopt;
     }
+    ShowEmptyTrackColumn(ui, session.piece.TrackCount());
     session.title = title;
     session.pieceDirectory = pieceDirectory;
     session.trackSelection.assign(static_cast<std::size_t>(session.piece.header.trackCount), '1');

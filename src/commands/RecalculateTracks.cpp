@@ -12,6 +12,7 @@
 #include "ports/ShowError.h"
 #include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
+#include "storage/TableMessages.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -95,7 +96,8 @@ private:
                 result_ = {RecalculateStatus::DataError, track, item, {}, {}};
                 return false;
             }
-            if (!StoreItem(piece_, track, compiled.work, ui_)) {
+            if (const TableResult stored = StoreItem(piece_, track, compiled.work); !stored.Ok()) {
+                ShowTableProblem(ui_, stored);
                 ui_.SetBusy(false);
                 result_ = {RecalculateStatus::CapacityReached, track, item, {}, {}};
                 return false;

@@ -6,11 +6,11 @@
 
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
-#include "model/EnlargePiece.h"
 #include "model/Latin1Text.h"
 #include "model/ParseInteger.h"
 #include "ports/MainWindowView.h"
 #include "storage/Profile.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 namespace {

@@ -1,8 +1,13 @@
 // Accept (F12, Alt+I, the Accept Item button): checks the fields in screen
 // order, compiles the item, and only when every check has passed writes its
 // record, stores its compiled form and prepares the fields for the next item.
-#include <cmath>
+//
+// The compiler decides whether the item is good. Accept compiles the fields
+// as it will show them, then goes through them in screen order showing each
+// one tidied, and stops at the field the compiler refused, putting that
+// field's last good text back.
 #include <string>
+#include <utility>
 
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
@@ -13,10 +18,10 @@
 #include "entry/FieldText.h"
 #include "entry/NoteTokens.h"
 #include "model/CompileItem.h"
-#include "model/NoteNames.h"
 #include "model/NumericText.h"
 #include "model/StoreItem.h"
 #include "ports/UserInterface.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 
@@ -38,9 +43,54 @@ constexpr PedalRule pedalRules[] = {
     {TokenSostenutoOn, TokenSostenutoOff, 14, SostenutoOnTrack14, SostenutoTitle},
 };
 
-bool IsOctave(const std::string& text)
+// The texts Accept puts into the fields a kind of item does not use;
+// nullptr leaves the field as typed.
+struct KindPresets {
+    ItemKind kind;
+    const char* octave;
+    const char* noteValue;
+    const char* adjustment;
+    const char* dynamics;
+};
+
+constexpr KindPresets kindPresets[] = {
+    {ItemKind::Rest, "0", nullptr, nullptr, "0"},
+    {ItemKind::Pedal, "0", "", "0", "0"},
+    {ItemKind::Tempo, "0", nullptr, "0", nullptr},
+    {ItemKind::Locate, "0", "", "0", nullptr},
+    {ItemKind::Meter, "0", "", nullptr, nullptr},
+};
+
+const KindPresets* PresetsOf(ItemKind kind)
 {
-    return text.size() == 1 && text[0] >= '0' && text[0] <= '8';
+    for (const KindPresets& presets : kindPresets) {
+        if (presets.kind == kind) {
+            return &presets;
+        }
+    }
+    return nullptr;
+}
+
+// A flat typed with a capital B ("EB", "BB") is spelled with a small one.
+std::string SpelledNoteName(std::string note)
+{
+    if (note.size() == 2 && note[1] == 'B') {
+        note[1] = 'b';
+    }
+    if (note == "bb") {
+        note = "Bb";
+    }
+    return note;
+}
+
+// Only shortening is typed here; lengthening comes from the piece's
+// adjustment factor when tracks are recalculated. METER keeps its top number.
+std::string ShorteningOnly(ItemKind kind, std::string adjustment)
+{
+    if (kind != ItemKind::Meter && (adjustment.empty() || adjustment[0] != '-')) {
+        return "0";
+    }
+    return adjustment;
 }
 
 }  // namespace
@@ -55,211 +105,265 @@ void EntryPresenter::AcceptItem()
     if (state_.suppressValidation || !state_.entryMode || !track_) {
         return;
     }
-    Piece& piece = session_.piece;
-    const int track = session_.currentTrack;
-
-    // A track or item number typed but not yet left names another place
-    // than the one the item would go to; it counts once its field is left.
-    for (EntryField place : {EntryField::Track, EntryField::Item}) {
-        const int current = place == EntryField::Track ? track : CurrentItem();
-        if (WholeValue(state_.Text(place)) != current) {
-            return Refuse(place);
-        }
+    if (const auto place = PlaceNotYetTaken()) {
+        return Refuse(*place);
     }
-
     // Every field shows again; the next note name starts a new key count.
     if (state_.parametersHidden) {
         ShowParameterFields();
     }
     state_.noteKeystrokes = 0;
 
-    // Bar
-    const std::string bar = Trimmed(state_.Text(EntryField::Bar));
-    SetText(EntryField::Bar, bar);
-    const auto barValue = ParseNumeric(bar);
-    if (!barValue || *barValue < 0 || *barValue > 9999) {
-        SetText(EntryField::Bar, state_.lastGoodBar);
-        return Refuse(EntryField::Bar);
+    const ItemKind kind = KindOfNoteName(Trimmed(state_.Text(EntryField::Note)));
+    const TrackRecord item = ItemToCompile(kind);
+    const CompileResult compiled = CompileFields(item);
+    if (!ShowCheckedFields(kind, item, compiled)) {
+        return;
     }
-    state_.workBar = static_cast<int>(std::nearbyint(*barValue));
-    state_.lastGoodBar = bar;
+    if (kind == ItemKind::End) {
+        return AcceptEnd();
+    }
+    if (!TakeDynamics(kind, compiled)) {
+        return;
+    }
+    RestoreLabelsAfter(kind);
+    if (StopWhenTrackFull()) {
+        return;
+    }
+    if (!StoreAcceptedItem(compiled.work)) {
+        return;
+    }
+    MoveToNextPosition(kind);
+}
 
-    // Pedal tokens belong on their own tracks
-    std::string note = Trimmed(state_.Text(EntryField::Note));
-    SetText(EntryField::Note, note);
+std::optional<EntryField> EntryPresenter::PlaceNotYetTaken()
+{
+    // A track or item number typed but not yet left names another place
+    // than the one the item would go to; it counts once its field is left.
+    const int track = session_.currentTrack;
+    for (EntryField place : {EntryField::Track, EntryField::Item}) {
+        const int current = place == EntryField::Track ? track : CurrentItem();
+        if (WholeValue(state_.Text(place)) != current) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
+TrackRecord EntryPresenter::ItemToCompile(ItemKind kind) const
+{
+    TrackRecord item = FieldsAsRecord();
+    item.bar = Trimmed(item.bar);
+    item.noteName = Trimmed(item.noteName);
+    if (kind == ItemKind::Note) {
+        item.noteName = SpelledNoteName(item.noteName);
+        item.octave = Trimmed(item.octave);
+    }
+    if (const KindPresets* presets = PresetsOf(kind)) {
+        const std::pair<std::string*, const char*> fields[] = {
+            {&item.octave, presets->octave},
+            {&item.noteValue, presets->noteValue},
+            {&item.adjustment, presets->adjustment},
+            {&item.dynamics, presets->dynamics},
+        };
+        for (const auto& [text, preset] : fields) {
+            if (preset != nullptr) {
+                *text = preset;
+            }
+        }
+    }
+    item.noteValue = Trimmed(item.noteValue);
+    item.adjustment = ShorteningOnly(kind, Trimmed(item.adjustment));
+    return item;
+}
+
+CompileResult EntryPresenter::CompileFields(const TrackRecord& item)
+{
+    const Piece& piece = session_.piece;
+    CompileContext context;
+    context.caller = CompileCaller::AcceptItem;
+    context.ppqn = piece.header.ppqn;
+    context.adjustFactor = piece.header.adjustFactor;
+    context.piece = &piece;
+    context.track = session_.currentTrack;
+    context.item = CurrentItem();
+    context.tickRemainder = state_.tickRemainder;
+    return CompileItem(item, context);
+}
+
+bool EntryPresenter::ShowCheckedFields(ItemKind kind, const TrackRecord& item,
+                                       const CompileResult& compiled)
+{
+    // Answers false, after refusing the field, when the compiler stopped at it.
+    const auto passes = [&](ItemField field) {
+        if (compiled.wrongField == field) {
+            RefuseWrongField(field, kind);
+            return false;
+        }
+        return true;
+    };
+
+    SetText(EntryField::Bar, item.bar);
+    if (!passes(ItemField::Bar)) {
+        return false;
+    }
+    state_.workBar = compiled.work.workBar;
+    state_.lastGoodBar = item.bar;
+
+    const std::string typedNote = Trimmed(state_.Text(EntryField::Note));
+    SetText(EntryField::Note, typedNote);
+    if (BreaksTrackRole(typedNote)) {
+        return false;
+    }
+    ShowPresetsOf(kind);
+
+    if (kind == ItemKind::Note) {
+        SetText(EntryField::Note, item.noteName);
+        if (!passes(ItemField::NoteName)) {
+            return false;
+        }
+        state_.lastGoodNote = item.noteName;
+        SetText(EntryField::Octave, item.octave);
+        if (!passes(ItemField::Octave)) {
+            return false;
+        }
+        state_.lastGoodOctave = item.octave;
+    }
+
+    SetText(EntryField::NoteValue, item.noteValue);
+    if (!passes(ItemField::NoteValue)) {
+        return false;
+    }
+    if (kind == ItemKind::Note || kind == ItemKind::Rest) {
+        state_.lastGoodNoteValue = item.noteValue;
+    }
+
+    SetText(EntryField::Adjustment, item.adjustment);
+    return passes(ItemField::Adjustment);
+}
+
+bool EntryPresenter::BreaksTrackRole(const std::string& note)
+{
+    const int track = session_.currentTrack;
     for (const PedalRule& rule : pedalRules) {
         if ((note == rule.on || note == rule.off) && track != rule.track) {
             ui_.ShowMessage(rule.message, rule.title, MessageIcon::None, MessageButtons::Ok);
             SetText(EntryField::Note, "");
-            return Refuse(EntryField::Note);
+            Refuse(EntryField::Note);
+            return true;
         }
     }
     // The note field checks these when it is left; F12 in that field, or
     // moving back out of it, must not let a note onto the tempo track or a
     // tempo change onto another.
     if (TrackRuleBroken(track, UpperCased(note))) {
-        return Refuse(EntryField::Note);
+        Refuse(EntryField::Note);
+        return true;
     }
+    return false;
+}
 
-    // Values and presets by kind
-    const ItemKind kind = KindOfNoteName(note);
-    switch (kind) {
-    case ItemKind::Rest:
-        SetText(EntryField::Octave, "0");
-        SetText(EntryField::Dynamics, "0");
+void EntryPresenter::ShowPresetsOf(ItemKind kind)
+{
+    if (kind == ItemKind::Rest) {
         state_.lastGoodNote = TokenRest;
-        break;
-    case ItemKind::Pedal:
-        SetText(EntryField::Octave, "0");
-        SetText(EntryField::NoteValue, "");
-        SetText(EntryField::Adjustment, "0");
-        SetText(EntryField::Dynamics, "0");
-        break;
-    case ItemKind::Tempo:
-        SetText(EntryField::Octave, "0");
-        SetText(EntryField::Adjustment, "0");
-        break;
-    case ItemKind::Locate:
-        SetText(EntryField::Octave, "0");
-        SetText(EntryField::NoteValue, "");
-        SetText(EntryField::Adjustment, "0");
-        break;
-    case ItemKind::Meter:
-        SetText(EntryField::Octave, "0");
-        SetText(EntryField::NoteValue, "");
-        break;
-    case ItemKind::End:
-        break;
-    case ItemKind::Note:
-        if (note.size() == 5) {
-            SetText(EntryField::Note, state_.lastGoodNote);
-            return Refuse(EntryField::Note);
-        }
-        break;
     }
+    const KindPresets* presets = PresetsOf(kind);
+    if (presets == nullptr) {
+        return;
+    }
+    const std::pair<EntryField, const char*> fields[] = {
+        {EntryField::Octave, presets->octave},
+        {EntryField::NoteValue, presets->noteValue},
+        {EntryField::Adjustment, presets->adjustment},
+        {EntryField::Dynamics, presets->dynamics},
+    };
+    for (const auto& [field, preset] : fields) {
+        if (preset != nullptr) {
+            SetText(field, preset);
+        }
+    }
+}
 
-    // Pitched note
-    if (kind == ItemKind::Note) {
-        if (note.size() == 2 && note[1] == 'B') {
-            note[1] = 'b';
-        }
-        if (note == "bb") {
-            note = "Bb";
-        }
-        SetText(EntryField::Note, note);
-        if (!SemitoneOfNoteName(note)) {
-            SetText(EntryField::Note, state_.lastGoodNote);
-            return Refuse(EntryField::Note);
-        }
-        state_.lastGoodNote = note;
-        const std::string octave = Trimmed(state_.Text(EntryField::Octave));
-        SetText(EntryField::Octave, octave);
-        if (!IsOctave(octave)) {
-            SetText(EntryField::Octave, state_.lastGoodOctave);
-            return Refuse(EntryField::Octave);
-        }
-        state_.lastGoodOctave = octave;
-    }
-
-    // Note value
-    const std::string noteValue = Trimmed(state_.Text(EntryField::NoteValue));
-    SetText(EntryField::NoteValue, noteValue);
-    if (noteValue.size() > 10) {
-        SetText(EntryField::NoteValue, state_.lastGoodNoteValue);
-        return Refuse(EntryField::NoteValue);
-    }
-
-    // Adjustment: only shortening is typed here; lengthening comes from
-    // the piece's adjustment factor when tracks are recalculated.
-    std::string adjustment = Trimmed(state_.Text(EntryField::Adjustment));
-    if (kind != ItemKind::Meter && (adjustment.empty() || adjustment[0] != '-')) {
-        adjustment = "0";
-    }
-    SetText(EntryField::Adjustment, adjustment);
-
-    if (kind == ItemKind::End) {
-        return AcceptEnd();
-    }
-
-    // Note value, adjustment and dynamics by the rules shared with the
-    // recalculation
-    CompileContext context;
-    context.caller = CompileCaller::AcceptItem;
-    context.ppqn = piece.header.ppqn;
-    context.adjustFactor = piece.header.adjustFactor;
-    context.piece = &piece;
-    context.track = track;
-    context.item = CurrentItem();
-    context.tickRemainder = state_.tickRemainder;
-    const CompileResult compiled = CompileItem(FieldsAsRecord(), context);
-    // The fields are checked in screen order: a refusal of the adjustment
-    // or the dynamics comes after the note value has passed.
-    const bool noteValuePassed = compiled.Ok() || *compiled.wrongField == ItemField::Adjustment ||
-                                 *compiled.wrongField == ItemField::Dynamics;
-    if (noteValuePassed && (kind == ItemKind::Note || kind == ItemKind::Rest)) {
-        state_.lastGoodNoteValue = noteValue;
-    }
-    if (!compiled.Ok()) {
-        const std::string dynamics = Trimmed(state_.Text(EntryField::Dynamics));
-        switch (*compiled.wrongField) {
-        case ItemField::Bar:
-            SetText(EntryField::Bar, state_.lastGoodBar);
-            return Refuse(EntryField::Bar);
-        case ItemField::NoteName:
-            SetText(EntryField::Note, state_.lastGoodNote);
-            return Refuse(EntryField::Note);
-        case ItemField::Octave:
-            SetText(EntryField::Octave, state_.lastGoodOctave);
-            return Refuse(EntryField::Octave);
-        case ItemField::NoteValue:
-            SetText(EntryField::NoteValue, state_.lastGoodNoteValue);
-            return Refuse(EntryField::NoteValue);
-        case ItemField::Adjustment:
-            SetText(EntryField::Adjustment, "0");
-            return Refuse(EntryField::Adjustment);
-        case ItemField::Dynamics:
-            if (!ParseNumeric(dynamics)) {
-                // nothing is put back for a text that is no number
-            } else if (kind == ItemKind::Meter) {
-                SetText(EntryField::Dynamics, "4");
-            } else {
-                SetText(EntryField::Dynamics, state_.lastGoodDynamics);
-            }
-            return Refuse(EntryField::Dynamics);
-        }
+bool EntryPresenter::TakeDynamics(ItemKind kind, const CompileResult& compiled)
+{
+    if (compiled.wrongField == ItemField::Dynamics) {
+        RefuseWrongField(ItemField::Dynamics, kind);
+        return false;
     }
     if (kind == ItemKind::Note) {
         state_.lastGoodDynamics = Trimmed(state_.Text(EntryField::Dynamics));
     }
     state_.workValue = compiled.work.workValue;
+    return true;
+}
 
-    // Labels
+void EntryPresenter::RefuseWrongField(ItemField field, ItemKind kind)
+{
+    switch (field) {
+    case ItemField::Bar:
+        SetText(EntryField::Bar, state_.lastGoodBar);
+        return Refuse(EntryField::Bar);
+    case ItemField::NoteName:
+        SetText(EntryField::Note, state_.lastGoodNote);
+        return Refuse(EntryField::Note);
+    case ItemField::Octave:
+        SetText(EntryField::Octave, state_.lastGoodOctave);
+        return Refuse(EntryField::Octave);
+    case ItemField::NoteValue:
+        SetText(EntryField::NoteValue, state_.lastGoodNoteValue);
+        return Refuse(EntryField::NoteValue);
+    case ItemField::Adjustment:
+        SetText(EntryField::Adjustment, "0");
+        return Refuse(EntryField::Adjustment);
+    case ItemField::Dynamics:
+        // A text that is no number stays for the user to mend; an odd METER
+        // bottom number becomes the usual 4.
+        if (ParseNumeric(Trimmed(state_.Text(EntryField::Dynamics)))) {
+            SetText(EntryField::Dynamics, kind == ItemKind::Meter ? "4" : state_.lastGoodDynamics);
+        }
+        return Refuse(EntryField::Dynamics);
+    }
+}
+
+void EntryPresenter::RestoreLabelsAfter(ItemKind kind)
+{
     if (kind == ItemKind::Tempo) {
         view_.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
         view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
     } else if (kind == ItemKind::Locate) {
         view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
     }
+}
 
-    // Capacity
-    int& count = piece.itemCount[track];
-    if (CurrentItem() == count + 1 && count >= piece.header.itemsPerTrack - 1) {
-        ShowCapacityMessage(ui_, track);
-        state_.storeFailed = false;
-        ui_.SetBusy(false);
-        return;
+bool EntryPresenter::StopWhenTrackFull()
+{
+    const int track = session_.currentTrack;
+    if (!TrackIsFull(session_.piece, track)) {
+        return false;
     }
+    ShowCapacityMessage(ui_, track);
+    state_.storeFailed = false;
+    ui_.SetBusy(false);
+    return true;
+}
 
-    // Store: the record first, so that the compiled item never runs
+bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
+{
+    Piece& piece = session_.piece;
+    const int track = session_.currentTrack;
+    int& count = piece.itemCount[track];
+    // The record first, so that the compiled item never runs
     // ahead of the text it comes from.
     if (!track_->Write(CurrentItem(), FieldsAsRecord())) {
-        return;
+        return false;
     }
-    if (!StoreItem(piece, track, compiled.work, ui_)) {
+    if (const TableResult stored = StoreItem(piece, track, work); !stored.Ok()) {
+        ShowTableProblem(ui_, stored);
         state_.storeFailed = true;
-        return;
+        return false;
     }
-    state_.tickRemainder = compiled.work.tickRemainder;
+    state_.tickRemainder = work.tickRemainder;
     ShowCurrentItem();
 
     // An appended item moves the end marker
@@ -267,17 +371,19 @@ void EntryPresenter::AcceptItem()
     if (position - 1 > count) {
         count = position - 1;
         if (!track_->WriteEnd(count)) {
-            return;
+            return false;
         }
         ShowTrackCount(track);
     }
-    if (!track_->Sync()) {
-        return;
-    }
+    return track_->Sync();
+}
 
-    // Next position: an existing item is shown for editing, unless an
-    // inserted block is being filled
-    if (position <= count) {
+void EntryPresenter::MoveToNextPosition(ItemKind kind)
+{
+    // An existing item is shown for editing, unless an inserted block is
+    // being filled
+    const int position = CurrentItem();
+    if (position <= ItemCount()) {
         const bool fillingBlock = state_.insertRemaining > 1;
         if (fillingBlock && state_.insertPosition == position - 1) {
             ++state_.insertPosition;

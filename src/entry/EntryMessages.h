@@ -1,5 +1,8 @@
 #pragma once
 
+// The entry screen also tells the user about full tracks and memory.
+#include "storage/TableMessages.h"
+
 // Texts of the entry screen, each written once here.
 namespace sorvanta::entrytext {
 

@@ -88,7 +88,30 @@ private:
     void InsertItemsCommand();
     void DeleteItemsCommand();
 
-    // Accept's steps that end it
+    // Accept, step by step
+    std::optional<EntryField> PlaceNotYetTaken();
+    // The fields as Accept shows and compiles them: trimmed, a flat spelled
+    // with a small b, the fields the kind does not use preset, an adjustment
+    // that does not shorten read as "0".
+    TrackRecord ItemToCompile(ItemKind kind) const;
+    CompileResult CompileFields(const TrackRecord& item);
+    // Shows the fields tidied in screen order up to the adjustment and
+    // refuses the first one the compiler or a track role refused.
+    bool ShowCheckedFields(ItemKind kind, const TrackRecord& item, const CompileResult& compiled);
+    // A pedal or control token on a track that does not take it: the
+    // message is shown and the note field refused.
+    bool BreaksTrackRole(const std::string& note);
+    void ShowPresetsOf(ItemKind kind);
+    bool TakeDynamics(ItemKind kind, const CompileResult& compiled);
+    // Puts the field's last good text back (or its fixed one) and focuses it.
+    void RefuseWrongField(ItemField field, ItemKind kind);
+    void RestoreLabelsAfter(ItemKind kind);
+    // Shows the capacity message when no new item fits; nothing is written.
+    bool StopWhenTrackFull();
+    // The record, the compiled item, the end marker after an appended item,
+    // and one sync; false when a write failed (the user has been told).
+    bool StoreAcceptedItem(const WorkItem& work);
+    void MoveToNextPosition(ItemKind kind);
     void AcceptEnd();
     void PresetNextItem(ItemKind kind);
     void Refuse(EntryField field);

@@ -4,9 +4,7 @@
 
 #include <unistd.h>
 
-#include "model/Messages.h"
 #include "model/Piece.h"
-#include "ports/UserInterface.h"
 
 namespace sorvanta {
 
@@ -42,25 +40,16 @@ void ReplaceWithEmptyTables(Piece& piece, int tracks, int capacity)
     piece.TakeTablesFrom(fresh);
 }
 
-bool AllocatePiece(Piece& piece, UserInterface& ui)
+TableResult AllocatePiece(Piece& piece)
 {
-    const int tracks = piece.header.trackCount;
     try {
         // Every table is created before any of the piece is read, so a piece
         // too large for memory is refused before it is half loaded.
-        ReplaceWithEmptyTables(piece, tracks, piece.header.itemsPerTrack);
+        ReplaceWithEmptyTables(piece, piece.header.trackCount, piece.header.itemsPerTrack);
     } catch (const std::bad_alloc&) {
-        ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle, MessageIcon::Exclamation);
-        return false;
+        return {TableStatus::OutOfMemory};
     }
-    for (int t = 1; t <= tracks; ++t) {
-        ui.SetTrackColumnValue(t, "0");
-    }
-    // Rows of a larger piece opened before must not show its counts.
-    for (int t = tracks + 1; t <= maxTrackCount; ++t) {
-        ui.SetTrackColumnValue(t, "");
-    }
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

@@ -177,6 +177,9 @@ private:
 
     bool Adjustment()
     {
+        if (work().kind == ItemKind::End) {
+            return true;  // the end of a track takes no time to adjust
+        }
         std::string_view text = record_.adjustment;
         // The entry screen only takes shortenings; it shows any other text as "0".
         if (accepting_ && work().kind != ItemKind::Meter && (text.empty() || text[0] != '-')) {

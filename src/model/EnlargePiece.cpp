@@ -5,20 +5,18 @@
 #include <vector>
 
 #include "model/AllocatePiece.h"
-#include "model/Messages.h"
 #include "model/Piece.h"
-#include "ports/UserInterface.h"
 
 namespace sorvanta {
 
-bool EnlargePiece(Piece& piece, int trackCount, int capacity, UserInterface& ui)
+TableResult EnlargePiece(Piece& piece, int trackCount, int capacity)
 {
     const int oldTracks = std::max(piece.TrackCount(), 0);
     const int oldCapacity = std::max(piece.Capacity(), 0);
     const int tracks = std::max(oldTracks, trackCount);
     const int items = std::max(oldCapacity, capacity);
     if (tracks == oldTracks && items == oldCapacity) {
-        return true;
+        return {};
     }
     try {
         Piece grown;
@@ -32,10 +30,9 @@ bool EnlargePiece(Piece& piece, int trackCount, int capacity, UserInterface& ui)
         std::copy(piece.currentItem.begin(), piece.currentItem.end(), grown.currentItem.begin());
         piece.TakeTablesFrom(grown);
     } catch (const std::bad_alloc&) {
-        ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle, MessageIcon::Exclamation);
-        return false;
+        return {TableStatus::OutOfMemory};
     }
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

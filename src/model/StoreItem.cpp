@@ -1,8 +1,6 @@
 #include "model/StoreItem.h"
 
-#include "model/Messages.h"
 #include "model/Piece.h"
-#include "ports/UserInterface.h"
 
 namespace sorvanta {
 
@@ -16,17 +14,10 @@ bool TrackIsFull(const Piece& piece, int track)
            (position > count && count >= piece.header.itemsPerTrack - 1);
 }
 
-void ShowCapacityMessage(UserInterface& ui, int track)
-{
-    ui.ShowMessage(messages::CapacityReached(track), messages::spaceLimitationTitle,
-                   MessageIcon::Stop);
-}
-
-bool StoreItem(Piece& piece, int track, const WorkItem& work, UserInterface& ui)
+TableResult StoreItem(Piece& piece, int track, const WorkItem& work)
 {
     if (TrackIsFull(piece, track)) {
-        ShowCapacityMessage(ui, track);
-        return false;
+        return {TableStatus::TrackFull, track};
     }
     // workTicks already holds whole ticks: the fractions stay in the carry.
     CompiledItem& item = piece.Item(track, piece.currentItem[track]);
@@ -35,7 +26,7 @@ bool StoreItem(Piece& piece, int track, const WorkItem& work, UserInterface& ui)
     item.value = static_cast<std::int16_t>(work.workValue);
     item.bar = static_cast<std::int16_t>(work.workBar);
     ++piece.currentItem[track];
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

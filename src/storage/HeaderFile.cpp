@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/AllocatePiece.h"
-#include "model/Messages.h"
 #include "model/Piece.h"
 #include "model/PieceDefaults.h"
 #include "ports/ShowError.h"
@@ -14,6 +13,7 @@
 #include "storage/HeaderRecord.h"
 #include "storage/ReadWholeFile.h"
 #include "storage/ReplaceFile.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 namespace {
@@ -136,8 +136,7 @@ HeaderReadResult ReadRecords(const std::filesystem::path& file, const std::vecto
             int& position = nextFree[static_cast<std::size_t>(record.track)];
             piece.Item(record.track, position) = record.item;
             if (++position > capacity) {
-                ui.ShowMessage(messages::CapacityReached(record.track), messages::spaceLimitationTitle,
-                               MessageIcon::Stop);
+                ShowCapacityMessage(ui, record.track);
                 return Outcome(Status::SpaceLimitation, file);
             }
         }
@@ -192,9 +191,11 @@ HeaderReadResult ReadHeaderFile(const std::filesystem::path& headerFile, Piece& 
     if (HeaderReadResult values = ReadValues(headerFile, lines, read.header, defaults); !values.Ok()) {
         return values;
     }
-    if (!AllocatePiece(read, ui)) {
+    if (const TableResult sized = AllocatePiece(read); !sized.Ok()) {
+        ShowTableProblem(ui, sized);
         return Outcome(Status::OutOfMemory, headerFile);
     }
+    ShowEmptyTrackColumn(ui, read.TrackCount());
     HeaderReadResult result = ReadRecords(headerFile, lines, read, ui);
     if (result.status == Status::Damaged) {
         return result;

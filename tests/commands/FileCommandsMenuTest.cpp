@@ -42,7 +42,7 @@ protected:
         session.headerPath = (directory / "AB.PCR").string();
         session.piece.header.trackCount = 16;
         session.piece.header.itemsPerTrack = 100;
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         session.piece.itemCount[3] = 7;
         session.fileOpenFlag = true;
     }

@@ -32,7 +32,7 @@ protected:
         session.headerPath = headerFile.string();
         session.piece.header.trackCount = 16;
         session.piece.header.itemsPerTrack = 2000;
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         for (int i = 1; i <= 1500; ++i) {
             session.piece.Item(2, i) = {60, 480, 64, static_cast<std::int16_t>(i / 4 + 1)};
         }

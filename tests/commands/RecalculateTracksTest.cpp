@@ -28,7 +28,7 @@ protected:
         piece.header.trackCount = 16;
         piece.header.itemsPerTrack = 10;
         piece.header.ppqn = 100;
-        ASSERT_TRUE(AllocatePiece(piece, ui));
+        ASSERT_TRUE(AllocatePiece(piece).Ok());
         ui.trackColumn.clear();
     }
 
@@ -154,7 +154,7 @@ TEST_F(RecalculateTracksTest, ATrackWithoutItsEndMarkerStopsAfterItsLastRecord)
 TEST_F(RecalculateTracksTest, ATrackFileFullerThanTheCapacityStopsWithSpaceLimitation)
 {
     piece.header.itemsPerTrack = 4;
-    ASSERT_TRUE(AllocatePiece(piece, ui));
+    ASSERT_TRUE(AllocatePiece(piece).Ok());
     const TrackRecord note{"C", "4", "q", "0", "64", "1"};
     WriteTrack(2, {note, note, note, endMarker});  // exactly full
     WriteTrack(3, {note, note, note, note, endMarker});

@@ -24,7 +24,7 @@ protected:
     {
         session.piece.header.trackCount = tracks;
         session.piece.header.itemsPerTrack = capacity;
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         session.fileOpenFlag = true;
         session.title = "NOCTURNE";
     }

@@ -344,10 +344,38 @@ TEST_F(EntryAccept, EndInTheMiddleEndsTheTrackThere)
     EXPECT_EQ(Focus(), EntryField::Bar);
 }
 
+TEST_F(EntryAccept, EndTakesNoParameters)
+{
+    // The parameter fields are hidden for END; what is left in them from the
+    // item before must not stop the track from ending.
+    GivenTrack(4, QuartersInBars({1, 1, 1}));
+    EnterAt(4, 2);
+    Fill({"END", "9", "q", "--", "ff", "1"});
+    Key(EntryKey::F12);
+    EXPECT_EQ(session.piece.itemCount[4], 1);
+    EXPECT_EQ(Record(4, 2).noteName, "END");
+    EXPECT_EQ(Focus(), EntryField::Bar);
+}
+
+TEST_F(EntryAccept, ARefusedFieldStopsTheCheckBeforeTheFieldsAfterIt)
+{
+    // Screen order: a wrong note value is refused before the adjustment is
+    // read, so the adjustment stays as typed.
+    EnterAt(2);
+    Fill({"C", "4", "k", "5", "64", "1"});
+    Key(EntryKey::F12);
+    EXPECT_EQ(Focus(), EntryField::NoteValue);
+    EXPECT_EQ(Field(EntryField::Adjustment), "5");
+    Set(EntryField::NoteValue, "q");
+    Key(EntryKey::F12);
+    EXPECT_EQ(Record(2, 1).adjustment, "0");
+    EXPECT_EQ(session.piece.itemCount[2], 1);
+}
+
 TEST_F(EntryAccept, AFullTrackRefusesANewItemButStillEditsItsItems)
 {
     session.piece.header.itemsPerTrack = 5;
-    ASSERT_TRUE(AllocatePiece(session.piece, ui));
+    ASSERT_TRUE(AllocatePiece(session.piece).Ok());
     GivenTrack(2, QuartersInBars({1, 1, 1, 1}));
     EnterAt(2);
     ASSERT_EQ(Field(EntryField::Item), "5");

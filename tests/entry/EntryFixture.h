@@ -34,7 +34,7 @@ protected:
         session.fileDirectory = scratch.Path().string();
         session.pieceDirectory = (scratch.Path() / "Etude.PCR").string();
         std::filesystem::create_directory(session.pieceDirectory);
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         session.fileOpenFlag = true;
         session.trackSelection.assign(16, '0');
         entry = std::make_unique<EntryPresenter>(session, ui, view);

@@ -58,7 +58,7 @@ TEST_F(EntryItems, InsertItemsOpensABlankGapAndAcceptFillsIt)
 TEST_F(EntryItems, InsertItemsAsksAgainUntilTheCountFits)
 {
     session.piece.header.itemsPerTrack = 12;
-    ASSERT_TRUE(AllocatePiece(session.piece, ui));
+    ASSERT_TRUE(AllocatePiece(session.piece).Ok());
     GivenTrack(2, NamedItems(10));  // itemsPerTrack - 2 items: room for one more
     EnterAt(2, 3);
     ui.scriptedInputs = {"2", "0", "-1", "abc", "1.5", "1"};
@@ -127,7 +127,7 @@ TEST_F(EntryItems, DeleteEndsAnUnfilledInsertBlock)
 TEST_F(EntryItems, GrowCapacityKeepsTheItemsAndBecomesTheDefault)
 {
     session.piece.header.itemsPerTrack = 4;
-    ASSERT_TRUE(AllocatePiece(session.piece, ui));
+    ASSERT_TRUE(AllocatePiece(session.piece).Ok());
     GivenTrack(2, NamedItems(3));
     bool changed = false;
 
@@ -154,7 +154,7 @@ TEST_F(EntryItems, GrowCapacityKeepsTheItemsAndBecomesTheDefault)
 TEST_F(EntryItems, InsertingRestsGrowsTheCapacityOrInsertsNothing)
 {
     session.piece.header.itemsPerTrack = 5;
-    ASSERT_TRUE(AllocatePiece(session.piece, ui));
+    ASSERT_TRUE(AllocatePiece(session.piece).Ok());
     GivenTrack(2, NamedItems(3));
     TrackFile file;
     ASSERT_TRUE(file.Open(TrackPath(2)).Ok());

@@ -37,7 +37,7 @@ protected:
     {
         piece.header.trackCount = 4;
         piece.header.itemsPerTrack = 20;
-        ASSERT_TRUE(AllocatePiece(piece, ui));
+        ASSERT_TRUE(AllocatePiece(piece).Ok());
     }
 
     CompileResult Compile(const TrackRecord& record, CompileCaller caller, int adjustFactor = 0,

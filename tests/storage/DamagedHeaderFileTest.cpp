@@ -49,7 +49,7 @@ TEST(DamagedHeaderFiles, AreReportedWithFileAndLineAndChangeNothing)
         Piece piece;
         piece.header.trackCount = 2;
         piece.header.itemsPerTrack = 5;
-        ASSERT_TRUE(AllocatePiece(piece, ui));
+        ASSERT_TRUE(AllocatePiece(piece).Ok());
         piece.Item(2, 1) = CompiledItem{61, 480, 70, 1};
         piece.itemCount[2] = 1;
 

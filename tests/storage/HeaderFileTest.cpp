@@ -37,7 +37,7 @@ Piece PieceWithCounts(int trackCount, int capacity, const std::vector<int>& coun
     Piece piece;
     piece.header.trackCount = trackCount;
     piece.header.itemsPerTrack = capacity;
-    EXPECT_TRUE(AllocatePiece(piece, ui));
+    EXPECT_TRUE(AllocatePiece(piece).Ok());
     for (int t = 1; t <= static_cast<int>(counts.size()); ++t) {
         for (int i = 1; i <= counts[t - 1]; ++i) {
             piece.Item(t, i) = TellTaleItem(t, i);
