@@ -18,6 +18,7 @@
     X(Items) \
     X(Midi) \
     X(Balance) \
+    X(Bars) \
     /* end of the commands */
 
 namespace sorvanta::cli {

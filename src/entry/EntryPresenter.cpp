@@ -37,6 +37,30 @@ bool EntryPresenter::AddEditScanNotes()
     return true;
 }
 
+bool EntryPresenter::GoToItem(int track, int item)
+{
+    if (!session_.fileOpenFlag || track < 1 || track > session_.piece.TrackCount() || item < 1 ||
+        item > session_.piece.itemCount[track] + 1) {
+        return false;
+    }
+    if (!state_.entryMode) {
+        AddEditScanNotes();
+    }
+    // The field that has the focus is not checked on the way: the user
+    // chose to go elsewhere.
+    state_.focus = EntryField::None;
+    ShowTempo(session_.piece.header.tempo);
+    SetText(EntryField::Track, std::to_string(track));
+    if (!SelectTrack(track)) {
+        MoveFocus(EntryField::Track);
+        return false;
+    }
+    SetText(EntryField::Item, std::to_string(item));
+    SelectItem(item);
+    MoveFocus(EntryField::Bar);
+    return true;
+}
+
 void EntryPresenter::EnterEntryMode()
 {
     state_.entryMode = true;

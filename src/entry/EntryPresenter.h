@@ -53,6 +53,13 @@ public:
     void FocusMoved(EntryField to);
     // F12, Alt+I and the Accept Item button.
     void AcceptItem();
+    // Another view of the piece (the imbalance list, the piano roll) chose
+    // an item: it is shown for editing with the focus in the bar field,
+    // after Add/Edit/Scan Notes when the screen is not in entry mode. What
+    // the fields held and was not accepted is dropped, as Esc drops it.
+    // item may be the position after the track's last item. Answers false
+    // when no piece is open or the position is not on the track.
+    bool GoToItem(int track, int item);
 
     const EntryState& State() const { return state_; }
 

@@ -215,6 +215,13 @@ void EntryScreen::Quietly(F&& call)
     --quiet_;
 }
 
+bool EntryScreen::GoToItem(int track, int item)
+{
+    bool opened = false;
+    Quietly([&] { opened = presenter_->GoToItem(track, item); });
+    return opened;
+}
+
 void EntryScreen::SetTempoText(const std::string& text)
 {
     Quietly([&] { presenter_->ShowTempo(text); });

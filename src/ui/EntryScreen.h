@@ -31,6 +31,8 @@ public:
 
     EntryPresenter& Presenter() { return *presenter_; }
     QLineEdit* Field(EntryField field) const;
+    // Opens an item another window chose; false when it cannot be opened.
+    bool GoToItem(int track, int item);
 
     // EntryAreaBinding: what the file commands ask of the entry area.
     void SetTempoText(const std::string& text) override;

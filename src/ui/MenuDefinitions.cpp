@@ -41,6 +41,7 @@ constexpr std::array playItems{
     MenuItemDefinition{"mnuPlyModMid", "Make (&Modified) .MID File", playContext},
     MenuItemDefinition{"mnuPlayAuxiliary", "Run &Auxiliary Program", playContext},
     MenuItemDefinition{"mnuPlyMusic1", "&Check Tracks for Balance", playContext},
+    MenuItemDefinition{"mnuPlyImbalance", "Locate &Imbalance", playContext},
     MenuItemDefinition{"mnuPlyBalance", "&Balance Tracks...", playContext},
     MenuItemDefinition{"mnuPlySuppress", "&Suppress...", playContext},
     MenuItemDefinition{"mnuPlyReinstate", "&Reinstate...", playContext},

@@ -8,6 +8,7 @@
 #include "commands/FileCommands.h"
 #include "commands/FileMenuOpened.h"
 #include "commands/FileMessages.h"
+#include "commands/LocateImbalance.h"
 #include "commands/MakeMidiFile.h"
 #include "commands/NewPiece.h"
 #include "commands/OpenPiece.h"
@@ -18,6 +19,7 @@
 #include "midi/MidiMessages.h"
 #include "ports/GuardCommand.h"
 #include "ui/EntryScreen.h"
+#include "ui/ImbalanceWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
 #include "ui/QtPlatform.h"
@@ -66,6 +68,7 @@ void WindowApplication::BindCommands()
 
     Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui, *view); });
     Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });
+    Bind("mnuPlyImbalance", [this] { LocateImbalanceCommand(); });
     Bind("mnuPlySuppress", [this] { SuppressCommand(session, *view); });
     Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *view); });
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
@@ -92,6 +95,29 @@ void WindowApplication::MenuOpening(const QString& menu)
         const bool needsPiece = menu == QLatin1String("mnuEdit") || menu == QLatin1String("mnuPlay");
         if (needsPiece && !session.fileOpenFlag)
             ShowNoFileOpen(*ui);
+    });
+}
+
+void WindowApplication::LocateImbalanceCommand()
+{
+    const LocateImbalanceResult result = LocateImbalance(session, *ui);
+    if (result.outcome != LocateImbalanceOutcome::Found) {
+        if (imbalanceWindow)
+            imbalanceWindow->hide();  // its rows are mended now
+        return;
+    }
+    if (!imbalanceWindow) {
+        imbalanceWindow = new ImbalanceWindow(window.get());
+        imbalanceWindow->OnItemChosen([this](int track, int item) { GoToItem(track, item); });
+    }
+    imbalanceWindow->ShowImbalances(result.imbalances, session.piece.header.ppqn);
+}
+
+void WindowApplication::GoToItem(int track, int item)
+{
+    GuardCommand(*ui, [&] {
+        if (entryScreen->GoToItem(track, item))
+            window->activateWindow();
     });
 }
 

@@ -10,6 +10,7 @@
 namespace sorvanta::ui {
 
 class EntryScreen;
+class ImbalanceWindow;
 class MainWindow;
 class QtMainWindowView;
 class QtPlatform;
@@ -41,6 +42,9 @@ private:
     bool MayExit();
     void MenuOpening(const QString& menu);
     void Exit();
+    void LocateImbalanceCommand();
+    // Another window chose an item: the entry screen opens it.
+    void GoToItem(int track, int item);
 
     Session session;
     std::unique_ptr<MainWindow> window;
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<QtMainWindowView> view;
     EntryScreen* entryScreen = nullptr;  // owned by the window
+    ImbalanceWindow* imbalanceWindow = nullptr;  // owned by the window, made when first needed
 };
 
 }  // namespace sorvanta::ui

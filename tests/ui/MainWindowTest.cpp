@@ -54,6 +54,7 @@ const MenuItemRow menuRows[] = {
     {"mnuPlay", "mnuPlyModMid", "Make (&Modified) .MID File", 22},
     {"mnuPlay", "mnuPlayAuxiliary", "Run &Auxiliary Program", 22},
     {"mnuPlay", "mnuPlyMusic1", "&Check Tracks for Balance", 22},
+    {"mnuPlay", "mnuPlyImbalance", "Locate &Imbalance", 22},
     {"mnuPlay", "mnuPlyBalance", "&Balance Tracks...", 22},
     {"mnuPlay", "mnuPlySuppress", "&Suppress...", 22},
     {"mnuPlay", "mnuPlyReinstate", "&Reinstate...", 22},

@@ -1,0 +1,102 @@
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ModalDriver.h"
+#include "ProgramFixture.h"
+#include "support/RunCli.h"
+#include "support/TypedPiece.h"
+#include "ui/ImbalanceWindow.h"
+
+namespace sorvanta::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The piece with an eighth missing in bar 3 of track 2, opened through File, Open.
+class ImbalanceWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        auto tracks = sorvanta::testing::PieceMissingAnEighth();
+        const fs::path piece = sorvanta::testing::WriteTypedPiece(fileDirectory, "ETUDE", tracks);
+        ASSERT_EQ(sorvanta::testing::RunCli({"recalc", piece.string()}).exitCode, 0);
+        sorvanta::testing::ModalScript script;
+        script.Then<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(QString::fromStdString((piece / "ETUDE.PCR").string()));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        program.Window().MenuAction("mnuFilOpen")->trigger();
+        ASSERT_TRUE(program.CurrentSession().fileOpenFlag);
+    }
+
+    QLineEdit& Field(const char* name) { return *program.Window().findChild<QLineEdit*>(name); }
+};
+
+TEST_F(ImbalanceWindowTest, ListsTheBarAndADoubleClickOpensItOnTheEntryScreen)
+{
+    QAction* locate = program.Window().MenuAction("mnuPlyImbalance");
+    ASSERT_TRUE(locate->isEnabled());
+    EXPECT_EQ(locate->text(), "Locate &Imbalance");
+    locate->trigger();
+    auto* window = program.Window().findChild<ImbalanceWindow*>("frmImbalance");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Locate Imbalance");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QListWidget* list = window->List();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Track 2, bar 3: short by 1 e (240 ticks)");
+
+    const QRect row = list->visualItemRect(list->item(0));
+    window->activateWindow();
+    // A double-click as the system delivers it: a click, then a second press reported as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(Field("txtTrack").text(), "2");
+    EXPECT_EQ(Field("txtItem").text(), "6");
+    EXPECT_EQ(Field("txtBar").text(), "3");
+    EXPECT_EQ(Field("txtNote").text(), "D");
+    EXPECT_EQ(Field("txtDur").text(), "q3");
+    EXPECT_TRUE(Field("txtTrack").isEnabled()) << "the entry screen is in entry mode";
+    EXPECT_EQ(program.Window().focusWidget(), &Field("txtBar"));
+}
+
+TEST_F(ImbalanceWindowTest, AMendedPieceSaysEveryBarIsInBalanceAndTheListGoes)
+{
+    program.Window().MenuAction("mnuPlyImbalance")->trigger();
+    auto* window = program.Window().findChild<ImbalanceWindow*>("frmImbalance");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    sorvanta::testing::WriteBytes(
+        fs::path(program.CurrentSession().pieceDirectory) / "ETUDE02",
+        [] {
+            std::string bytes;
+            const auto tracks = sorvanta::testing::PieceMissingAnEighth();
+            for (const auto& item : tracks.at(2)) {
+                bytes += sorvanta::testing::TrackRecordBytes(item.note, item.octave, item.noteValue, item.dynamics,
+                                                             item.bar);
+            }
+            return bytes + sorvanta::testing::TrackRecordBytes("C", "4", "e", "64", "3") +
+                   sorvanta::testing::EndRecordBytes();
+        }());
+    QString said;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QMessageBox>([&](QMessageBox& box) {
+            said = box.text();
+            box.accept();
+        });
+        program.Window().MenuAction("mnuPlyImbalance")->trigger();
+    }
+    EXPECT_EQ(said, "Every bar is in balance");
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace sorvanta::ui
