@@ -27,14 +27,11 @@ public:
     }
 };
 
-int RunBars(const std::vector<std::string>& args, CliUserInterface&)
+int RunBars(const CliArguments& args, CliUserInterface&)
 {
-    if (args.size() != 1 || args[0].rfind("--", 0) == 0) {
-        return UsageError("usage: sorvanta-cli bars PIECE");
-    }
     BarsReport ui;
     Session session;
-    if (const auto failed = OpenPieceSession(args[0], session, ui)) {
+    if (const auto failed = OpenPieceSession(args.operands[0], session, ui)) {
         return *failed;
     }
     const LocateImbalanceResult result = LocateImbalance(session, ui);
@@ -48,10 +45,12 @@ int RunBars(const std::vector<std::string>& args, CliUserInterface&)
 
 CliCommand BarsCommand()
 {
-    return {"bars", "PIECE",
-            "Locate Imbalance: recompiles every track and prints each bar whose length on a track differs from "
-            "what its METER gives (Track N, bar B: short by ...), earliest first (exit 1), or that every bar is "
-            "in balance (exit 0).",
+    return {"bars",
+            {{"PIECE"},
+             "Locate Imbalance: recompiles every track and prints each bar whose length on a track differs from "
+             "what its METER gives (Track N, bar B: short by ...), earliest first (exit 1), or that every bar is "
+             "in balance (exit 0).",
+             {}},
             RunBars};
 }
 

@@ -30,13 +30,21 @@ TEST(BarsCommand, ABalancedPieceSaysSoAndExitsZero)
     EXPECT_EQ(run.out, "Every bar is in balance\n");
 }
 
-TEST(BarsCommand, WantsExactlyOnePiece)
+TEST(BarsCommand, WantsExactlyOnePieceAndNoOptions)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"bars"}, {"bars", "A.PCR", "B.PCR"}, {"bars", "--track"}}) {
-        const CliRun run = RunCli(args);
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } rows[] = {
+        {{"bars"}, "sorvanta-cli: bars: PIECE is missing (see sorvanta-cli bars --help)\n"},
+        {{"bars", "A.PCR", "B.PCR"}, "sorvanta-cli: bars: unexpected argument 'B.PCR' (see sorvanta-cli bars --help)\n"},
+        {{"bars", "A.PCR", "--track=2"}, "sorvanta-cli: bars: unknown option '--track' (see sorvanta-cli bars --help)\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.err);
+        const CliRun run = RunCli(row.args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, "sorvanta-cli: usage: sorvanta-cli bars PIECE\n");
+        EXPECT_EQ(run.err, row.err);
     }
 }
 
