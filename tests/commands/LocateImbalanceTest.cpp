@@ -23,7 +23,7 @@ protected:
         session.fileDirectory = scratch.Path().string();
         session.pieceDirectory = WriteTypedPiece(scratch.Path(), session.title, tracks).string();
         session.piece.header.itemsPerTrack = 100;
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         session.fileOpenFlag = true;
         session.trackEnableMask = NewTrackEnableMask();
         ui.trackColumn.clear();
