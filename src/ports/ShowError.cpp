@@ -7,14 +7,30 @@
 
 namespace sorvanta {
 
-std::string ErrorText(int errorNumber)
+namespace {
+
+// Room for a path or a short explanation; the system's text comes first.
+constexpr std::size_t detailRoom = 200;
+
+}  // namespace
+
+std::string ErrorText(int errorNumber, std::string_view detail)
 {
-    return "Error " + std::to_string(errorNumber) + " " + std::strerror(errorNumber);
+    std::string text = "Error " + std::to_string(errorNumber) + " " + std::strerror(errorNumber);
+    if (!detail.empty()) {
+        text += ": ";
+        if (detail.size() > detailRoom) {
+            text.append(detail.substr(0, detailRoom - 3)).append("...");
+        } else {
+            text.append(detail);
+        }
+    }
+    return text;
 }
 
-void ShowError(UserInterface& ui, int errorNumber)
+void ShowError(UserInterface& ui, int errorNumber, std::string_view detail)
 {
-    ui.ShowMessage(ErrorText(errorNumber), ProgramTitle, MessageIcon::Exclamation);
+    ui.ShowMessage(ErrorText(errorNumber, detail), ProgramTitle, MessageIcon::Exclamation);
 }
 
 }  // namespace sorvanta
