@@ -6,6 +6,7 @@
 
 #include "commands/Session.h"
 #include "model/CompileItem.h"
+#include "model/NoteTokens.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
 #include "model/StoreItem.h"
@@ -37,7 +38,7 @@ void ClearTrack(Piece& piece, int track)
 
 bool IsEndMarker(const TrackRecord& record)
 {
-    return record.noteName.compare(0, 3, "END") == 0;
+    return std::string_view(record.noteName).substr(0, 3) == TokenEnd;
 }
 
 class Recalculation {

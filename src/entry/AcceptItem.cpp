@@ -16,10 +16,11 @@
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
 #include "entry/FieldText.h"
-#include "entry/NoteTokens.h"
+#include "model/NoteTokens.h"
 #include "model/CompileItem.h"
 #include "model/NumericText.h"
 #include "model/StoreItem.h"
+#include "model/TrackRoles.h"
 #include "ports/UserInterface.h"
 #include "storage/TableMessages.h"
 
@@ -29,18 +30,17 @@ using namespace entrytext;
 
 namespace {
 
-struct PedalRule {
-    const char* on;
-    const char* off;
+// What Accept says when a pedal token is not on its pedal's track.
+struct PedalMessage {
     int track;
-    const char* message;
+    const char* text;
     const char* title;
 };
 
-constexpr PedalRule pedalRules[] = {
-    {TokenSustainOn, TokenSustainOff, 16, SustainOnTrack16, SustainTitle},
-    {TokenSoftOn, TokenSoftOff, 15, SoftOnTrack15, SoftTitle},
-    {TokenSostenutoOn, TokenSostenutoOff, 14, SostenutoOnTrack14, SostenutoTitle},
+constexpr PedalMessage pedalMessages[] = {
+    {sustainTrack, SustainOnTrack16, SustainTitle},
+    {softTrack, SoftOnTrack15, SoftTitle},
+    {sostenutoTrack, SostenutoOnTrack14, SostenutoTitle},
 };
 
 // The texts Accept puts into the fields a kind of item does not use;
@@ -245,9 +245,10 @@ bool EntryPresenter::ShowCheckedFields(ItemKind kind, const TrackRecord& item,
 bool EntryPresenter::BreaksTrackRole(const std::string& note)
 {
     const int track = session_.currentTrack;
-    for (const PedalRule& rule : pedalRules) {
-        if ((note == rule.on || note == rule.off) && track != rule.track) {
-            ui_.ShowMessage(rule.message, rule.title, MessageIcon::None, MessageButtons::Ok);
+    const int ownTrack = OwnTrackOf(note);
+    for (const PedalMessage& pedal : pedalMessages) {
+        if (pedal.track == ownTrack && track != ownTrack) {
+            ui_.ShowMessage(pedal.text, pedal.title, MessageIcon::None, MessageButtons::Ok);
             SetText(EntryField::Note, "");
             Refuse(EntryField::Note);
             return true;

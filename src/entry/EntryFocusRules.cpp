@@ -7,9 +7,11 @@
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
 #include "entry/FieldText.h"
-#include "entry/NoteTokens.h"
+#include "model/NoteTokens.h"
 #include "model/CompileItem.h"
 #include "model/NumericText.h"
+#include "model/PieceHeader.h"
+#include "model/TrackRoles.h"
 #include "ports/ProgramInfo.h"
 #include "ports/UserInterface.h"
 
@@ -18,6 +20,22 @@ namespace sorvanta {
 using namespace entrytext;
 
 namespace {
+
+// What the note field says when a track that takes only its own tokens is
+// given anything else.
+const char* OnlyOwnTokensMessage(int track)
+{
+    switch (track) {
+    case tempoTrack:
+        return OnlyTrack1;
+    case sustainTrack:
+        return OnlyTrack16;
+    case softTrack:
+        return OnlyTrack15;
+    default:
+        return OnlyTrack14;
+    }
+}
 
 bool IsValidTempo(const std::string& text)
 {
@@ -265,15 +283,14 @@ void EntryPresenter::SelectItem(int position)
 
 bool EntryPresenter::TrackRuleBroken(long track, const std::string& note)
 {
-    const auto allowed = [&note](const char* a, const char* b) {
-        return note == a || note == b || note == TokenRest || note == TokenEnd;
-    };
+    // A number that names no track has no role; the track field refuses it.
+    const int t = track >= 1 && track <= maxTrackCount ? static_cast<int>(track) : 0;
+    const int ownTrack = OwnTrackOf(note);
+    const bool restOrEnd = note == TokenRest || note == TokenEnd;
     const char* broken = nullptr;
-    if (track == 1 && !allowed(TokenTempo, TokenMeter)) broken = OnlyTrack1;
-    if (track == 16 && !allowed(TokenSustainOn, TokenSustainOff)) broken = OnlyTrack16;
-    if (track == 15 && !allowed(TokenSoftOn, TokenSoftOff)) broken = OnlyTrack15;
-    if (track == 14 && !allowed(TokenSostenutoOn, TokenSostenutoOff)) broken = OnlyTrack14;
-    if (!broken && track != 1 && (note == TokenTempo || note == TokenMeter)) {
+    if (TakesOnlyItsOwnTokens(t) && !restOrEnd && ownTrack != t) {
+        broken = OnlyOwnTokensMessage(t);
+    } else if (t != tempoTrack && ownTrack == tempoTrack) {
         broken = TempoMeterOnTrack1;
     }
     if (broken) {

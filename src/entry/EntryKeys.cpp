@@ -10,7 +10,7 @@
 #include "entry/FieldText.h"
 #include "entry/FindBar.h"
 #include "entry/NoteOptionsDialog.h"
-#include "entry/NoteTokens.h"
+#include "model/NoteTokens.h"
 #include "entry/ReviseBarNumbers.h"
 #include "entry/ReviseBarNumbersDialog.h"
 #include "entry/TrackEdits.h"

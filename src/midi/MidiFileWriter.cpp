@@ -11,6 +11,7 @@
 #include "midi/MidiMessages.h"
 #include "model/CompiledItem.h"
 #include "model/LeadingNumber.h"
+#include "model/TrackRoles.h"
 
 namespace sorvanta {
 
@@ -96,7 +97,7 @@ private:
     void TrackChunk(int track);
     void TrackEvents(int track);
     void ActiveSenseChunk(int interval);
-    bool FirstEntryOfTrack1Is(int key) const;
+    bool FirstEntryOfTempoTrackIs(int key) const;
 };
 
 void FileBuilder::Delta(std::int64_t ticks, int track, int item)
@@ -152,9 +153,10 @@ void FileBuilder::EndChunk(std::size_t start)
     cursor = out.data() + end;
 }
 
-bool FileBuilder::FirstEntryOfTrack1Is(int key) const
+bool FileBuilder::FirstEntryOfTempoTrackIs(int key) const
 {
-    return lists.TrackCount() >= 1 && !lists.eventList[1].empty() && lists.eventList[1].front().key == key;
+    return lists.TrackCount() >= tempoTrack && !lists.eventList[tempoTrack].empty() &&
+           lists.eventList[tempoTrack].front().key == key;
 }
 
 std::size_t FileBuilder::SetUpRoom() const
@@ -180,11 +182,11 @@ void FileBuilder::SetUpEvents()
     }
     TextEvent(0x01, midi_messages::CreatedBy);
     const bool always = request.kind == MidiFileKind::Modified;
-    if (always || !FirstEntryOfTrack1Is(keys::Meter)) {
+    if (always || !FirstEntryOfTempoTrackIs(keys::Meter)) {
         Byte(0x00);
         TimeSignature(4, 2);
     }
-    if (always || !FirstEntryOfTrack1Is(keys::Tempo)) {
+    if (always || !FirstEntryOfTempoTrackIs(keys::Tempo)) {
         Byte(0x00);
         if (!TempoEvent(LeadingNumber(request.pieceTempo))) {
             problem = midi_messages::PieceTempoTooSlow;
@@ -195,6 +197,18 @@ void FileBuilder::SetUpEvents()
 void FileBuilder::TrackEvents(int track)
 {
     PedalState sustain{0x40}, soft{0x43}, sostenuto{0x42};
+    const auto pedalOfKey = [&](int key) -> PedalState* {
+        switch (key) {
+        case keys::SustainPedal:
+            return &sustain;
+        case keys::SoftPedal:
+            return &soft;
+        case keys::SostenutoPedal:
+            return &sostenuto;
+        default:
+            return nullptr;
+        }
+    };
     std::int64_t pendingTicks = 0;
     int soundingKey = -1;  // a note-on waits for its note-off
     const auto& list = lists.eventList[track];
@@ -217,7 +231,7 @@ void FileBuilder::TrackEvents(int track)
         } else if (key >= 0 && key <= 127) {
             pendingTicks += entry.ticks;  // rests, and notes without velocity
         } else if (key == keys::SustainPedal || key == keys::SoftPedal || key == keys::SostenutoPedal) {
-            PedalState& pedal = key == keys::SustainPedal ? sustain : key == keys::SoftPedal ? soft : sostenuto;
+            PedalState& pedal = *pedalOfKey(key);
             const bool pressing = entry.value != 0;
             if (!pedal.down && !pressing) {
                 continue;  // lifting a pedal that is up writes nothing
@@ -260,14 +274,8 @@ void FileBuilder::TrackEvents(int track)
     // A pedal track that ends with its pedal down lets it go at the end of
     // its trailing rests, so the player is not left holding it.
     const int lastItem = lists.itemCount[track];
-    const PedalState* held = nullptr;
-    if (track == 16 && sustain.down) {
-        held = &sustain;
-    } else if (track == 15 && soft.down) {
-        held = &soft;
-    } else if (track == 14 && sostenuto.down) {
-        held = &sostenuto;
-    }
+    const PedalState* ownPedal = pedalOfKey(PedalKeyOfTrack(track));
+    const PedalState* held = ownPedal != nullptr && ownPedal->down ? ownPedal : nullptr;
     if (held != nullptr) {
         Delta(pendingTicks, track, lastItem);
         pendingTicks = 0;

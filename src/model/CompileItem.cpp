@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/NoteNames.h"
+#include "model/NoteTokens.h"
 #include "model/NumericText.h"
 #include "model/ParseNoteValue.h"
 #include "model/Piece.h"
@@ -19,16 +20,16 @@ struct TokenValues {
 };
 
 constexpr TokenValues controlTokens[] = {
-    {"R", ItemKind::Rest, keys::Rest, 0},
-    {"SUSON", ItemKind::Pedal, keys::SustainPedal, 127},
-    {"SUSOF", ItemKind::Pedal, keys::SustainPedal, 0},
-    {"SOFON", ItemKind::Pedal, keys::SoftPedal, 127},
-    {"SOFOF", ItemKind::Pedal, keys::SoftPedal, 0},
-    {"TEMPO", ItemKind::Tempo, keys::Tempo, 0},
-    {"LOCAT", ItemKind::Locate, keys::Locate, 0},
-    {"SOSON", ItemKind::Pedal, keys::SostenutoPedal, 127},
-    {"SOSOF", ItemKind::Pedal, keys::SostenutoPedal, 0},
-    {"METER", ItemKind::Meter, keys::Meter, 0},
+    {TokenRest, ItemKind::Rest, keys::Rest, 0},
+    {TokenSustainOn, ItemKind::Pedal, keys::SustainPedal, 127},
+    {TokenSustainOff, ItemKind::Pedal, keys::SustainPedal, 0},
+    {TokenSoftOn, ItemKind::Pedal, keys::SoftPedal, 127},
+    {TokenSoftOff, ItemKind::Pedal, keys::SoftPedal, 0},
+    {TokenTempo, ItemKind::Tempo, keys::Tempo, 0},
+    {TokenLocate, ItemKind::Locate, keys::Locate, 0},
+    {TokenSostenutoOn, ItemKind::Pedal, keys::SostenutoPedal, 127},
+    {TokenSostenutoOff, ItemKind::Pedal, keys::SostenutoPedal, 0},
+    {TokenMeter, ItemKind::Meter, keys::Meter, 0},
 };
 
 const TokenValues* FindToken(std::string_view name)
@@ -317,7 +318,7 @@ private:
 
 ItemKind KindOfNoteName(std::string_view noteName)
 {
-    if (noteName == "END") {
+    if (noteName == TokenEnd) {
         return ItemKind::End;
     }
     if (const TokenValues* token = FindToken(noteName)) {

@@ -172,6 +172,9 @@ TEST_F(EntryAccept, TrackRulesOfTheNoteFieldHoldWhenItWasNotLeftForward)
         {5, "meter", Way::UpThenF12, "Tempo and Meter must go on Track 1"},
         {16, "c", Way::F12InTheField, "Only Sustaining Pedal (SUSON SUSOF) allowed on Track 16"},
         {15, "g", Way::F12InTheField, "Only Soft Pedal (SOFON SOFOF)allowed on Track 15"},
+        {1, "locat", Way::F12InTheField, "Only Tempo and Meter changes allowed on Track 1"},
+        {14, "tempo", Way::UpThenF12, "Only Sostenuto Pedal (SOSON SOSOF)allowed on Track 14"},
+        {13, "locat", Way::F12InTheField, ""},
         {14, "r", Way::F12InTheField, ""},
         {2, "c", Way::F12InTheField, ""},
     };
