@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "model/CompileItem.h"
 #include "model/NoteTokens.h"
@@ -18,15 +19,6 @@
 
 namespace sorvanta {
 namespace {
-
-constexpr const char* selectAMenuItem = "Select a menu item";
-
-void ResetStatus(UserInterface& ui)
-{
-    ui.SetStatus(1, "");
-    ui.SetStatus(2, selectAMenuItem);
-    ui.SetBusy(false);
-}
 
 void ClearTrack(Piece& piece, int track)
 {
@@ -56,7 +48,7 @@ public:
         const TrackFileResult read = ReadTrackFile(paths_.TrackFile(track), records_);
         if (!read.Ok()) {
             ShowTrackFileProblem(ui_, read);
-            ResetStatus(ui_);
+            ResetStatusLine(ui_);
             result_ = {RecalculateStatus::FileProblem, track, 0, read.file,
                        read.reason.empty() ? std::to_string(read.errorNumber) : read.reason};
             return false;
@@ -93,7 +85,7 @@ private:
             if (!compiled.Ok()) {
                 ui_.ShowMessage(messages::DataError(track, item), messages::dataErrorTitle,
                                 MessageIcon::Exclamation);
-                ResetStatus(ui_);
+                ResetStatusLine(ui_);
                 result_ = {RecalculateStatus::DataError, track, item, {}, {}};
                 return false;
             }
@@ -133,7 +125,7 @@ RecalculateResult RecalculateTracks(Piece& piece, const PiecePaths& paths,
         }
     }
     if (resetStatusLine) {
-        ResetStatus(ui);
+        ResetStatusLine(ui);
     }
     return recalculation.Result();
 }

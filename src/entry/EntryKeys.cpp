@@ -8,7 +8,8 @@
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
 #include "entry/FieldText.h"
-#include "entry/FindBar.h"
+#include "edits/BarMessages.h"
+#include "edits/FindBar.h"
 #include "entry/NoteOptionsDialog.h"
 #include "model/NoteTokens.h"
 #include "entry/ReviseBarNumbers.h"
@@ -204,9 +205,7 @@ void EntryPresenter::FindBarCommand()
         SetText(EntryField::Item, std::to_string(*found));
         return;
     }
-    ui_.ShowMessage(BarNotFoundStart + (" " + std::to_string(state_.workBar)) + BarNotFoundMiddle +
-                        (" " + std::to_string(track)) + BarNotFoundEnd,
-                    FindBarTitle, MessageIcon::Exclamation);
+    ShowFindBarNotFound(ui_, state_.workBar, track);
 }
 
 void EntryPresenter::FindNextToken(const std::string& token)

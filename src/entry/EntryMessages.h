@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edits/PassageMessages.h"
 // The entry screen also tells the user about full tracks and memory.
 #include "storage/TableMessages.h"
 
@@ -80,19 +81,10 @@ inline constexpr const char* GrowStart = "The maximum of ";
 inline constexpr const char* GrowMiddle = " items has been reached for track ";
 inline constexpr const char* GrowEnd = ".\nEnter a larger number or press Return to cancel.";
 inline constexpr const char* FindBarPrompt = "Enter bar number to find";
-inline constexpr const char* FindBarTitle = "Find Bar";
-inline constexpr const char* BarNotFoundStart = "Bar number ";
-inline constexpr const char* BarNotFoundMiddle = " on Track ";
-inline constexpr const char* BarNotFoundEnd = " not found";
+inline constexpr const char* FindBarTitle = passagetext::FindBarTitle;
 inline constexpr const char* TokenNotFoundStart = "No '";
 inline constexpr const char* TokenNotFoundEnd = "' was found on this track";
 inline constexpr const char* TokenTitleStart = "Find next '";
 inline constexpr const char* TokenTitleEnd = "'";
-
-// A bar revision that would not fit the bar field
-inline constexpr const char* InvalidBarStart = "Bar number ";
-inline constexpr const char* InvalidBarMiddle = " Track ";
-inline constexpr const char* InvalidBarEnd = " invalid";
-inline constexpr const char* InvalidBarTitle = "Validate Bar Numbers";
 
 }  // namespace sorvanta::entrytext

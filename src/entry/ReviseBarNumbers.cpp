@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/EntryMessages.h"
+#include "edits/BarMessages.h"
 #include "model/LeadingNumber.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
@@ -16,14 +16,6 @@ namespace {
 // The bar field holds four characters.
 constexpr int lowestBar = -999;
 constexpr int highestBar = 9999;
-
-void ShowInvalidBar(UserInterface& ui, long bar, int track)
-{
-    using namespace entrytext;
-    ui.ShowMessage(InvalidBarStart + std::to_string(bar) + InvalidBarMiddle + std::to_string(track) +
-                       InvalidBarEnd,
-                   InvalidBarTitle, MessageIcon::Exclamation, MessageButtons::Ok);
-}
 
 }  // namespace
 
@@ -48,7 +40,7 @@ ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const Ba
         const long compiledBar = setBars ? revision.value : piece.Item(track, i).bar + revision.value;
         for (long bar : {shownBar, compiledBar}) {
             if (bar < lowestBar || bar > highestBar) {
-                ShowInvalidBar(ui, bar, track);
+                ShowBarInvalid(ui, bar, track);
                 return {};
             }
         }

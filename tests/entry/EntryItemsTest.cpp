@@ -1,7 +1,7 @@
 // Changing a track's length in the middle, its capacity, and the two
 // searches of the item field.
 #include "EntryFixture.h"
-#include "entry/FindBar.h"
+#include "edits/FindBar.h"
 #include "entry/TrackEdits.h"
 #include "storage/Profile.h"
 

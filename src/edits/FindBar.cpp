@@ -1,4 +1,4 @@
-#include "entry/FindBar.h"
+#include "edits/FindBar.h"
 
 #include "model/Piece.h"
 

@@ -1,0 +1,34 @@
+#include "edits/CopyItems.h"
+
+#include "edits/PassageSource.h"
+#include "model/Piece.h"
+#include "storage/TrackFile.h"
+
+namespace sorvanta {
+
+EditPlan PlanCopyItems(const Piece& piece, PassageSource& source, const CopyItemsParams& params, UserInterface& ui)
+{
+    EditPlan plan{CopyItemsName, {}};
+    int available = 0;
+    if (const TrackFileResult read = source.ItemCount(params.sourceTrack, available); !read.Ok()) {
+        ShowTrackFileProblem(ui, read);
+        return plan;
+    }
+    TrackFileResult read;
+    const std::vector<TrackRecord>* records = source.Records(params.sourceTrack, read);
+    if (records == nullptr) {
+        ShowTrackFileProblem(ui, read);
+        return plan;
+    }
+    // Only the items before the track's end are copied.
+    const std::vector<TrackRecord> items(records->begin(), records->begin() + available);
+    const CopyRules rules{params.transposition, params.copyBarNumbers, params.copyBarNumbers ? params.offset : 0};
+    auto copied = CopiedRecords(items, params.fromItem, params.count, rules, params.track, ui);
+    if (!copied || copied->empty()) {
+        return plan;
+    }
+    plan.splices.push_back(PlaceCopy(piece, params.track, params.mode, params.position, std::move(*copied), ui));
+    return plan;
+}
+
+}  // namespace sorvanta

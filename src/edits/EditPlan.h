@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/TrackRecord.h"
+
+namespace sorvanta {
+
+// Records first..first+removed-1 of a track become `inserted`; later records
+// move when the counts differ. first may be the item after the last one.
+struct TrackSplice {
+    int track = 0;
+    int first = 0;
+    int removed = 0;
+    std::vector<TrackRecord> inserted;
+
+    bool operator==(const TrackSplice&) const = default;
+};
+
+// What one edit does to the piece, worked out before anything is written:
+// at most a few splices per track, in increasing order of first and not
+// overlapping. Committed as one transaction, so Undo takes it back whole.
+struct EditPlan {
+    std::string description;  // names the edit for Undo ("Copy a Section")
+    std::vector<TrackSplice> splices;
+
+    bool Empty() const { return splices.empty(); }
+};
+
+}  // namespace sorvanta

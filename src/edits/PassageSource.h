@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "model/TrackRecord.h"
+#include "storage/TrackFile.h"
+
+namespace sorvanta {
+
+struct Piece;
+class PiecePaths;
+
+// Where a passage is read: the open piece, whose bars come from its compiled
+// items, or another piece, read from its track files alone. Each track's
+// records are read once, whole, when first asked for, so an edit reads the
+// passage as it stood before the edit began.
+class PassageSource {
+public:
+    // Reads all records of a track file (ReadTrackFile, or a table in tests).
+    using Loader = std::function<TrackFileResult(int track, std::vector<TrackRecord>& records)>;
+
+    // The open piece: items and bars from `piece`, records from its files.
+    static PassageSource OpenPiece(const Piece& piece, const PiecePaths& paths);
+    // Another piece: a track's items are its records before the END record.
+    static PassageSource OtherPiece(const PiecePaths& paths);
+    // The same two, with records from a loader.
+    PassageSource(const Piece* piece, Loader loader);
+
+    bool IsOpenPiece() const { return piece_ != nullptr; }
+
+    // The track's items: the compiled item count of the open piece, the
+    // records before END of another piece (0 when its file is empty).
+    TrackFileResult ItemCount(int track, int& count);
+    // The bar number of every item 1..ItemCount (index 0 unused).
+    TrackFileResult Bars(int track, std::vector<int>& bars);
+    // The track's records as read (index 0 is item 1); nullptr on a failure.
+    const std::vector<TrackRecord>* Records(int track, TrackFileResult& result);
+
+private:
+    const Piece* piece_ = nullptr;
+    Loader loader_;
+    std::map<int, std::vector<TrackRecord>> records_;
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,12 @@
+#include "edits/PassageTables.h"
+
+namespace sorvanta {
+
+void PassageTables::Clear(int trackCount)
+{
+    const auto rows = static_cast<std::size_t>(trackCount < 0 ? 1 : trackCount + 1);
+    start_.assign(rows, Row{});
+    end_.assign(rows, Row{});
+}
+
+}  // namespace sorvanta
