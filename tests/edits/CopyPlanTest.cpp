@@ -1,0 +1,199 @@
+// What the three copy commands do to the tracks, worked out before anything
+// is written.
+#include "PassageFixture.h"
+#include "edits/CopyItems.h"
+#include "edits/CopySection.h"
+#include "edits/VerticalCopy.h"
+
+namespace sorvanta::testing {
+namespace {
+
+using CopyPlan = PassageFixture;
+
+CopySectionParams SectionOf(const std::string& tracks, int fromBar, int toBar, CopyMode mode, int atBar = 0)
+{
+    CopySectionParams params;
+    params.trackSelection = tracks;
+    params.passage.rangeFrom = fromBar;
+    params.passage.rangeTo = toBar;
+    params.mode = mode;
+    params.atBar = atBar;
+    return params;
+}
+
+std::vector<std::string> BarsOf(const std::vector<TrackRecord>& records)
+{
+    std::vector<std::string> bars;
+    for (const TrackRecord& record : records) {
+        bars.push_back(record.noteName + record.octave + ":" + record.bar);
+    }
+    return bars;
+}
+
+TEST_F(CopyPlan, ACopyOnItsOwnTrackReadsThePassageAsItWasBefore)
+{
+    // One item per bar, bars 1 to 6: C4 D4 E4 F4 G4 A4.
+    const auto track = QuartersInBars({1, 2, 3, 4, 5, 6});
+    GivenTrack(2, track);
+    struct Case {
+        const char* name;
+        CopySectionParams params;
+        std::vector<std::string> result;
+    };
+    CopySectionParams withOffset = SectionOf(Tracks({2}), 1, 2, CopyMode::Add);
+    withOffset.barOffset = 6;
+    const Case cases[] = {
+        {"add appends with the bar offset", withOffset,
+         {"C4:1", "D4:2", "E4:3", "F4:4", "G4:5", "A4:6", "C4:7", "D4:8"}},
+        {"insert at bar 3 copies bars 5-6 as they stood", SectionOf(Tracks({2}), 5, 6, CopyMode::Insert, 3),
+         {"C4:1", "D4:2", "G4:5", "A4:6", "E4:3", "F4:4", "G4:5", "A4:6"}},
+        {"replace at bar 3 with bars 1-4 runs past the end", SectionOf(Tracks({2}), 1, 4, CopyMode::Replace, 3),
+         {"C4:1", "D4:2", "C4:1", "D4:2", "E4:3", "F4:4"}},
+        {"replace inside the track keeps its length", SectionOf(Tracks({2}), 6, 6, CopyMode::Replace, 2),
+         {"C4:1", "A4:6", "E4:3", "F4:4", "G4:5", "A4:6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassageSource source = OpenPieceSource();
+        const EditPlan plan = PlanCopySection(session.piece, source, c.params, ui);
+        ASSERT_EQ(plan.splices.size(), 1u);
+        EXPECT_EQ(plan.splices[0].track, 2);
+        EXPECT_EQ(BarsOf(Spliced(track, plan.splices[0])), c.result);
+        EXPECT_TRUE(ui.messages.empty());
+    }
+}
+
+TEST_F(CopyPlan, CopySectionTransposesEachTrackOntoItself)
+{
+    GivenTrack(2, {Typed("C", "4", "q", 1), Typed("B", "4", "q", 1), Typed("R", "0", "h", 2)});
+    GivenTrack(3, {Typed("E", "3", "w", 1), Typed("SUSON", "", "", 2), Typed("Db", "3", "w", 2)});
+    CopySectionParams params = SectionOf(Tracks({2, 3}), 1, 2, CopyMode::Add);
+    params.transposition = {7, 0};  // up a perfect 5th
+    PassageSource source = OpenPieceSource();
+    const EditPlan plan = PlanCopySection(session.piece, source, params, ui);
+    ASSERT_EQ(plan.splices.size(), 2u);
+    EXPECT_EQ(plan.splices[0].first, 4);
+    EXPECT_EQ(BarsOf(plan.splices[0].inserted), (std::vector<std::string>{"G4:1", "F#5:1", "R0:2"}));
+    EXPECT_EQ(BarsOf(plan.splices[1].inserted), (std::vector<std::string>{"B3:1", "SUSON:2", "Ab3:2"}));
+}
+
+TEST_F(CopyPlan, AMissingAtBarStopsTheCommandKeepingTheTracksBefore)
+{
+    GivenTrack(2, QuartersInBars({1, 2, 3}));
+    GivenTrack(3, QuartersInBars({1, 2}));
+    GivenTrack(4, QuartersInBars({1, 2, 3}));
+    PassageSource source = OpenPieceSource();
+    const EditPlan plan = PlanCopySection(session.piece, source, SectionOf(Tracks({2, 3, 4}), 1, 1, CopyMode::Insert, 3), ui);
+    ASSERT_EQ(plan.splices.size(), 1u);
+    EXPECT_EQ(plan.splices[0].track, 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.LastMessage().text, "Bar number  3 on Track  3 not found");
+    EXPECT_EQ(ui.LastMessage().title, "Find Bar");
+}
+
+TEST_F(CopyPlan, ACopyThatMeetsTheCapacityKeepsWhatFitsAndSaysSo)
+{
+    session.piece.header.itemsPerTrack = 8;  // at most 7 items
+    const auto track = QuartersInBars({1, 1, 2, 2, 3});
+    GivenTrack(2, track);
+    struct Case {
+        CopyMode mode;
+        int atBar;
+        std::size_t copied;
+    };
+    for (const Case& c : {Case{CopyMode::Add, 0, 2}, Case{CopyMode::Insert, 2, 2}, Case{CopyMode::Replace, 3, 3}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ui.messages.clear();
+        PassageSource source = OpenPieceSource();
+        const EditPlan plan = PlanCopySection(session.piece, source, SectionOf(Tracks({2}), 1, 3, c.mode, c.atBar), ui);
+        ASSERT_EQ(plan.splices.size(), 1u);
+        EXPECT_EQ(plan.splices[0].inserted.size(), c.copied);
+        EXPECT_EQ(Spliced(track, plan.splices[0]).size(), 7u);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.LastMessage().title, "Space Limitation");
+        EXPECT_EQ(ui.LastMessage().text,
+                  "MAXIMUM CAPACITY FOR TRACK 2 HAS BEEN REACHED. Use Miscellaneous,Set Parameters to try to increase "
+                  "capacity.");
+    }
+}
+
+TEST_F(CopyPlan, ABarThatWouldNotFitTheBarFieldRefusesTheWholeCopy)
+{
+    GivenTrack(3, QuartersInBars({9970, 9980, 9990}));
+    CopySectionParams params = SectionOf(Tracks({3}), 9970, 9990, CopyMode::Add);
+    params.barOffset = 15;
+    PassageSource source = OpenPieceSource();
+    const EditPlan plan = PlanCopySection(session.piece, source, params, ui);
+    EXPECT_TRUE(plan.Empty());
+    EXPECT_EQ(ui.LastMessage().text, "Bar number 10005 Track 3 invalid");
+}
+
+TEST_F(CopyPlan, VerticalCopyPutsOneTracksPassageOnEachDestination)
+{
+    GivenTrack(2, QuartersInBars({1, 1, 2, 3}));
+    GivenTrack(4, QuartersInBars({1}));
+    VerticalCopyParams params;
+    params.sourceTrack = 2;
+    params.copy = SectionOf(Tracks({4, 5}), 1, 2, CopyMode::Add);
+    params.copy.barOffset = 1;
+    PassageSource source = OpenPieceSource();
+    const EditPlan plan = PlanVerticalCopy(session.piece, source, params, ui);
+    ASSERT_EQ(plan.splices.size(), 2u);
+    EXPECT_EQ(plan.splices[0], (TrackSplice{4, 2, 0, {Typed("C", "4", "q", 2), Typed("D", "4", "q", 2), Typed("E", "4", "q", 3)}}));
+    EXPECT_EQ(plan.splices[1].track, 5);
+    EXPECT_EQ(plan.splices[1].first, 1);
+    EXPECT_EQ(plan.splices[1].inserted, plan.splices[0].inserted);
+}
+
+TEST_F(CopyPlan, CopyItemsGivesBarOneUnlessBarNumbersAreCopied)
+{
+    GivenTrack(2, QuartersInBars({4, 4, 5, 5}));
+    GivenTrack(3, QuartersInBars({1, 1}));
+    CopyItemsParams params;
+    params.track = 3;
+    params.position = 2;
+    params.sourceTrack = 2;
+    params.fromItem = 2;
+    params.count = 3;
+    params.mode = CopyMode::Insert;
+    PassageSource source = OpenPieceSource();
+    EditPlan plan = PlanCopyItems(session.piece, source, params, ui);
+    ASSERT_EQ(plan.splices.size(), 1u);
+    EXPECT_EQ(BarsOf(Spliced(Items(3), plan.splices[0])),
+              (std::vector<std::string>{"C4:1", "D4:1", "E4:1", "F4:1", "D4:1"}));
+
+    params.copyBarNumbers = true;
+    params.offset = 10;
+    params.mode = CopyMode::Replace;
+    plan = PlanCopyItems(session.piece, source, params, ui);
+    ASSERT_EQ(plan.splices.size(), 1u);
+    EXPECT_EQ(BarsOf(Spliced(Items(3), plan.splices[0])),
+              (std::vector<std::string>{"C4:1", "D4:14", "E4:15", "F4:15"}));
+}
+
+TEST_F(CopyPlan, CopiesFromAnotherPieceReadItsFiles)
+{
+    GivenTrack(2, {Typed("A", "3", "h", 1), Typed("B", "3", "h", 2), Typed("C", "4", "w", 3)}, "OTHER");
+    GivenTrack(2, QuartersInBars({1}));
+    PassageSource source = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"));
+    CopySectionParams params = SectionOf(Tracks({2}), 2, 3, CopyMode::Add);
+    params.sourceTitle = "OTHER";
+    params.transposition = {0, -1};
+    const EditPlan plan = PlanCopySection(session.piece, source, params, ui);
+    ASSERT_EQ(plan.splices.size(), 1u);
+    EXPECT_EQ(BarsOf(Spliced(Items(2), plan.splices[0])), (std::vector<std::string>{"C4:1", "B2:2", "C3:3"}));
+
+    // Copy items past the end of the other piece's track copies what is there.
+    CopyItemsParams items;
+    items.track = 2;
+    items.position = 2;
+    items.sourceTrack = 2;
+    items.fromItem = 2;
+    items.count = 5;
+    const EditPlan some = PlanCopyItems(session.piece, source, items, ui);
+    ASSERT_EQ(some.splices.size(), 1u);
+    EXPECT_EQ(some.splices[0].inserted.size(), 2u);
+}
+
+}  // namespace
+}  // namespace sorvanta::testing
