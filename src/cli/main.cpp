@@ -19,6 +19,7 @@
     X(Midi) \
     X(Balance) \
     X(Bars) \
+    X(BalanceTracks) \
     /* end of the commands */
 
 namespace sorvanta::cli {

@@ -1,5 +1,5 @@
 // Balance Tracks: the length of a passage on every enabled track.
-#include "PassageFixture.h"
+#include "support/PassageFixture.h"
 #include "edits/BalanceTracks.h"
 
 namespace sorvanta::testing {

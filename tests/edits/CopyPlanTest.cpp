@@ -1,6 +1,6 @@
 // What the three copy commands do to the tracks, worked out before anything
 // is written.
-#include "PassageFixture.h"
+#include "support/PassageFixture.h"
 #include "edits/CopyItems.h"
 #include "edits/CopySection.h"
 #include "edits/VerticalCopy.h"

@@ -1,7 +1,7 @@
 // Locating a passage: bar ranges, repeats, beat windows and item ranges.
 #include <optional>
 
-#include "PassageFixture.h"
+#include "support/PassageFixture.h"
 #include "edits/LocatePassage.h"
 #include "edits/PassageSelection.h"
 
