@@ -75,7 +75,7 @@ protected:
         std::filesystem::create_directories(session.pieceDirectory);
         session.piece.header.trackCount = 16;
         session.piece.header.itemsPerTrack = 100;
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         session.fileOpenFlag = true;
         session.trackEnableMask = NewTrackEnableMask();
     }
