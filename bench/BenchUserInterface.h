@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ports/DialogForm.h"
 #include "ports/UserInterface.h"
 
 namespace sorvanta::bench {
@@ -28,6 +29,12 @@ public:
         return std::nullopt;
     }
     std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return fileToOpen; }
+    // OK with the defaults.
+    DialogOutcome RunDialog(DialogForm& form) override
+    {
+        form.Reset();
+        return form.Ok() ? DialogOutcome::Cancelled : DialogOutcome::Ok;
+    }
     void Beep() override {}
     void SetBusy(bool) override {}
     void SetStatus(int, const std::string&) override {}

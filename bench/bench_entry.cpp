@@ -36,7 +36,6 @@ public:
     void SetMenusEnabled(bool) override {}
     void SetFocus(EntryField) override {}
     void ShowNoteOptions(NoteOptionsDialog&) override {}
-    void ShowReviseBarNumbers(ReviseBarNumbersDialog&) override {}
 };
 
 constexpr int accepts = 1000;

@@ -39,6 +39,7 @@ public:
     {
         return next.ChooseOpenFile(filter, initialDirectory);
     }
+    DialogOutcome RunDialog(DialogForm& form) override { return next.RunDialog(form); }
     void Beep() override {}
     void SetBusy(bool) override {}
     void SetStatus(int, const std::string&) override {}

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "ports/ProgramInfo.h"
+#include "ports/DialogForm.h"
 
 namespace sorvanta::cli {
 
@@ -33,6 +34,23 @@ std::optional<std::string> CliUserInterface::InputBox(const std::string&, const 
                                                       const std::string&)
 {
     return std::nullopt;
+}
+
+DialogOutcome CliUserInterface::RunDialog(DialogForm& form)
+{
+    const auto preset = presets_.find(form.objectName);
+    FormFill filled = FillForm(form, preset == presets_.end() ? std::vector<GivenOption>{} : preset->second);
+    if (filled.Accepted()) {
+        return DialogOutcome::Ok;
+    }
+    errors_ << form.title << ": " << filled.message << "\n";
+    failedDialog_ = std::move(filled);
+    return DialogOutcome::Cancelled;
+}
+
+void CliUserInterface::PresetDialog(const std::string& formName, std::vector<GivenOption> answers)
+{
+    presets_[formName] = std::move(answers);
 }
 
 std::optional<std::string> CliUserInterface::ChooseOpenFile(const std::string&, const std::string&)

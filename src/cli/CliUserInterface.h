@@ -1,6 +1,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/FormOptions.h"
 
 #include "ports/UserInterface.h"
 
@@ -9,7 +15,8 @@ namespace sorvanta::cli {
 // The user interface of the command line: every message the core shows goes
 // to stderr as "TITLE: TEXT" ("sorvanta-cli: TEXT" when the title is the
 // program's own); questions take the answer that changes nothing
-// (No, Cancel), and nothing is ever typed in.
+// (No, Cancel), and nothing is ever typed in. A dialog takes the answers
+// preset for it, or OK with its defaults.
 class CliUserInterface : public UserInterface {
 public:
     explicit CliUserInterface(std::ostream& errors);
@@ -20,7 +27,15 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
+    DialogOutcome RunDialog(DialogForm& form) override;
     void Beep() override {}
+
+    // The options to fill the dialog named formName (its objectName) with
+    // whenever it is shown.
+    void PresetDialog(const std::string& formName, std::vector<GivenOption> answers);
+    // The last dialog that could not be closed with OK: the usage error or
+    // the refusal, already printed on stderr.
+    const std::optional<FormFill>& FailedDialog() const { return failedDialog_; }
     void SetBusy(bool) override {}
     void SetStatus(int, const std::string&) override {}
     void SetTrackColumnHeading(const std::string&) override {}
@@ -29,6 +44,8 @@ public:
 
 private:
     std::ostream& errors_;
+    std::map<std::string, std::vector<GivenOption>> presets_;
+    std::optional<FormFill> failedDialog_;
 };
 
 }  // namespace sorvanta::cli

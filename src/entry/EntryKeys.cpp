@@ -173,11 +173,9 @@ void EntryPresenter::ShowNoteOptions()
 void EntryPresenter::ReviseBarNumbers()
 {
     state_.movingBack = true;
-    ReviseBarNumbersDialog dialog(session_.dialogStatus);
-    dialog.Load(ItemCount());
-    view_.ShowReviseBarNumbers(dialog);
-    if (session_.dialogStatus == "okay") {
-        if (const auto last = track_->Revise(dialog.Revision())) {
+    DialogForm dialog = ReviseBarNumbersDialog::Form(ItemCount());
+    if (ui_.RunDialog(dialog) == DialogOutcome::Ok) {
+        if (const auto last = track_->Revise(ReviseBarNumbersDialog::Revision(dialog))) {
             CurrentItem() = last->position;
             ShowRecord(last->record);
         }

@@ -7,7 +7,6 @@
 namespace sorvanta {
 
 class NoteOptionsDialog;
-class ReviseBarNumbersDialog;
 
 // What the entry presenter asks of the window's entry area. The Qt window
 // implements it with its line edits, labels and buttons; tests use a fake.
@@ -30,7 +29,6 @@ public:
 
     // Modal dialogs; each returns once the dialog has hidden itself.
     virtual void ShowNoteOptions(NoteOptionsDialog& dialog) = 0;
-    virtual void ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog) = 0;
 };
 
 }  // namespace sorvanta

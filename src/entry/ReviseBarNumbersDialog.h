@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "ports/DialogForm.h"
 
 namespace sorvanta {
 
@@ -18,47 +19,32 @@ struct BarRevision {
 };
 
 // The Revise Bar Numbers dialog (F6 in the bar field), working on the
-// current track whose item count it is given when shown.
-class ReviseBarNumbersDialog {
-public:
-    enum class Control { FromItem, NoItems, BarNumber };
+// current track of itemCount items.
+namespace ReviseBarNumbersDialog {
 
-    static constexpr const char* caption = "Revise Bar Numbers";
-    static constexpr const char* barNoCaption = "Bar No.";
-    static constexpr const char* offsetCaption = "Offset";
-    static constexpr const char* fromItemLabel = "From Item";
-    static constexpr const char* noItemsLabel = "No. of Items";
-    static constexpr const char* toItemLabel = "To Item";
-    static constexpr const char* barNumberLabel = "Bar Number";
-    static constexpr const char* offsetLabel = "Offset";
+inline constexpr const char* caption = "Revise Bar Numbers";
+inline constexpr const char* mode = "fraMode";
+inline constexpr const char* barNo = "optBarno";
+inline constexpr const char* offset = "optOffset";
+inline constexpr const char* fromItem = "txtFromItem";
+inline constexpr const char* noItems = "txtNoItems";
+inline constexpr const char* barNumber = "txtBarNumber";
 
-    explicit ReviseBarNumbersDialog(std::string& dialogStatus) : dialogStatus_(dialogStatus) {}
+inline constexpr const char* barNoCaption = "Bar No.";
+inline constexpr const char* offsetCaption = "Offset";
+inline constexpr const char* fromItemLabel = "From Item";
+inline constexpr const char* noItemsLabel = "No. of Items";
+inline constexpr const char* toItemLabel = "To Item";
+inline constexpr const char* barNumberLabel = "Bar Number";
+inline constexpr const char* offsetLabel = "Offset";
 
-    // Called each time the dialog is shown: Bar No. selected, boxes empty.
-    void Load(int itemCount);
-    void SetMode(ReviseMode mode) { mode_ = mode; }
-    std::optional<ReviseMode> Mode() const { return mode_; }
-    void ClearMode() { mode_.reset(); }
-    std::string NoItemsLabel() const;
-    std::string BarNumberLabel() const;
+// Bar No. chosen and the boxes empty each time it is shown; choosing an
+// option sets the labels of the two lower boxes.
+DialogForm Form(int itemCount);
 
-    std::string fromItem;
-    std::string noItems;
-    std::string barNumber;
+// The request of a form whose OK was accepted.
+BarRevision Revision(const DialogForm& form);
 
-    // The first invalid control, or nothing when the dialog closed with
-    // dialogStatus "okay". No option selected: nothing happens (Ok answers
-    // FromItem so the view keeps the dialog open).
-    [[nodiscard]] std::optional<Control> Ok();
-    void Cancel() { dialogStatus_.clear(); }
-    // The accepted request; valid after Ok closed the dialog.
-    const BarRevision& Revision() const { return revision_; }
-
-private:
-    std::string& dialogStatus_;
-    std::optional<ReviseMode> mode_;
-    int itemCount_ = 0;
-    BarRevision revision_;
-};
+}  // namespace ReviseBarNumbersDialog
 
 }  // namespace sorvanta

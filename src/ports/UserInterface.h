@@ -3,7 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "ports/DialogOutcome.h"
+
 namespace sorvanta {
+
+class DialogForm;
 
 enum class MessageIcon { None, Exclamation, Stop, Information, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -32,6 +36,10 @@ public:
     }
     virtual std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                                       const std::string& initialDirectory) = 0;
+    // Shows the form as a modal dialog: reset to its defaults, then edited
+    // by the user until OK (accepted by every rule) or Cancel. The form's
+    // fields hold what the dialog showed last.
+    virtual DialogOutcome RunDialog(DialogForm& form) = 0;
     virtual void Beep() = 0;
     virtual void SetBusy(bool busy) = 0;
     // panel 1 is pnlComment1 (help/progress line), panel 2 pnlComment2 (instructions).

@@ -19,7 +19,6 @@
 #include "entry/EntryPresenter.h"
 #include "ports/GuardCommand.h"
 #include "ui/EntryNoteOptionsView.h"
-#include "ui/EntryReviseBarNumbersView.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
@@ -382,13 +381,6 @@ void EntryScreen::SetFocus(EntryField field)
 void EntryScreen::ShowNoteOptions(NoteOptionsDialog& dialog)
 {
     EntryNoteOptionsView view(dialog, this, session_.scaleWindows);
-    view.exec();
-    window()->activateWindow();
-}
-
-void EntryScreen::ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog)
-{
-    EntryReviseBarNumbersView view(dialog, this, session_.scaleWindows);
     view.exec();
     window()->activateWindow();
 }

@@ -51,7 +51,6 @@ public:
     void SetMenusEnabled(bool enabled) override;
     void SetFocus(EntryField field) override;
     void ShowNoteOptions(NoteOptionsDialog& dialog) override;
-    void ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

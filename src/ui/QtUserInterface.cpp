@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ui/FileNameText.h"
+#include "ui/FormWindow.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
@@ -90,7 +91,10 @@ QString QtFileFilter(const std::string& filter)
     return qtFilters.join(QLatin1String(";;"));
 }
 
-QtUserInterface::QtUserInterface(MainWindow& window) : window(window) {}
+QtUserInterface::QtUserInterface(MainWindow& window, std::function<bool()> scaleWindows)
+    : window(window), scaleWindows(std::move(scaleWindows))
+{
+}
 
 QtUserInterface::~QtUserInterface()
 {
@@ -161,6 +165,15 @@ std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& fi
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ToFileName(dialog.selectedFiles().constFirst());
+}
+
+DialogOutcome QtUserInterface::RunDialog(DialogForm& form)
+{
+    FormWindow dialog(form, &window, scaleWindows && scaleWindows());
+    const DialogOutcome outcome = dialog.Run();
+    // The window the dialog came from takes the keys again.
+    window.activateWindow();
+    return outcome;
 }
 
 void QtUserInterface::Beep()

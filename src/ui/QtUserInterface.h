@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "ports/UserInterface.h"
 
@@ -15,7 +16,9 @@ class MainWindow;
 // per-track column and caption.
 class QtUserInterface : public UserInterface {
 public:
-    explicit QtUserInterface(MainWindow& window);
+    // scaleWindows tells, at each showing, whether dialogs are scaled for
+    // the screen (the "Resolution" setting).
+    explicit QtUserInterface(MainWindow& window, std::function<bool()> scaleWindows = {});
     ~QtUserInterface() override;
 
     MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
@@ -26,6 +29,7 @@ public:
                                              const std::string& defaultText) override;
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
+    DialogOutcome RunDialog(DialogForm& form) override;
     void Beep() override;
     void SetBusy(bool busy) override;
     void SetStatus(int panel, const std::string& text) override;
@@ -38,6 +42,7 @@ private:
                                    const QString& defaultText);
 
     MainWindow& window;
+    std::function<bool()> scaleWindows;
     bool busy = false;
 };
 

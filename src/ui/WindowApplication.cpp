@@ -29,7 +29,7 @@ namespace sorvanta::ui {
 
 WindowApplication::WindowApplication()
     : window(std::make_unique<MainWindow>()),
-      ui(std::make_unique<QtUserInterface>(*window)),
+      ui(std::make_unique<QtUserInterface>(*window, [this] { return session.scaleWindows; })),
       platform(std::make_unique<QtPlatform>(window->menuBar())),
       view(std::make_unique<QtMainWindowView>(*window, session))
 {

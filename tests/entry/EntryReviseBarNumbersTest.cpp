@@ -1,76 +1,82 @@
 // F6 in the bar field: the Revise Bar Numbers dialog and the revision.
 #include "EntryFixture.h"
+#include "entry/ReviseBarNumbersDialog.h"
 
 namespace sorvanta::testing {
 namespace {
 
 using EntryReviseBarNumbers = EntryFixture;
 
+namespace Revise = ReviseBarNumbersDialog;
+
 TEST(ReviseBarNumbersDialog, OkRules)
 {
-    using Control = ReviseBarNumbersDialog::Control;
     struct Case {
         const char* name;
-        ReviseMode mode;
+        const char* mode;
         const char* from;
         const char* second;
         const char* value;
-        std::optional<Control> invalid;
+        std::optional<std::string> invalid;
     } cases[] = {
-        {"bar no. ok", ReviseMode::BarNumber, "2", "3", "7", std::nullopt},
-        {"from 0", ReviseMode::BarNumber, "0", "1", "7", Control::FromItem},
-        {"from past the items", ReviseMode::BarNumber, "6", "1", "7", Control::FromItem},
-        {"from no number", ReviseMode::BarNumber, "x", "1", "7", Control::FromItem},
-        {"count 0", ReviseMode::BarNumber, "2", "0", "7", Control::NoItems},
-        {"count past the items", ReviseMode::BarNumber, "2", "5", "7", Control::NoItems},
-        {"count to the last", ReviseMode::BarNumber, "2", "4", "7", std::nullopt},
-        {"bar too large", ReviseMode::BarNumber, "2", "1", "10000", Control::BarNumber},
-        {"bar no number", ReviseMode::BarNumber, "2", "1", "", Control::BarNumber},
-        {"offset ok", ReviseMode::Offset, "2", "5", "-9999", std::nullopt},
-        {"to before from", ReviseMode::Offset, "3", "2", "1", Control::NoItems},
-        {"to past the items", ReviseMode::Offset, "3", "6", "1", Control::NoItems},
+        {"bar no. ok", Revise::barNo, "2", "3", "7", std::nullopt},
+        {"from 0", Revise::barNo, "0", "1", "7", Revise::fromItem},
+        {"from past the items", Revise::barNo, "6", "1", "7", Revise::fromItem},
+        {"from no number", Revise::barNo, "x", "1", "7", Revise::fromItem},
+        {"count 0", Revise::barNo, "2", "0", "7", Revise::noItems},
+        {"count past the items", Revise::barNo, "2", "5", "7", Revise::noItems},
+        {"count to the last", Revise::barNo, "2", "4", "7", std::nullopt},
+        {"bar too large", Revise::barNo, "2", "1", "10000", Revise::barNumber},
+        {"bar no number", Revise::barNo, "2", "1", "", Revise::barNumber},
+        {"offset ok", Revise::offset, "2", "5", "-9999", std::nullopt},
+        {"to before from", Revise::offset, "3", "2", "1", Revise::noItems},
+        {"to past the items", Revise::offset, "3", "6", "1", Revise::noItems},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string dialogStatus = "stale";
-        ReviseBarNumbersDialog dialog(dialogStatus);
-        dialog.Load(5);
-        EXPECT_EQ(dialog.Mode(), ReviseMode::BarNumber);
-        EXPECT_EQ(dialogStatus, "");
-        dialog.SetMode(c.mode);
-        dialog.fromItem = c.from;
-        dialog.noItems = c.second;
-        dialog.barNumber = c.value;
-        EXPECT_EQ(dialog.Ok(), c.invalid);
-        EXPECT_EQ(dialogStatus, c.invalid ? "" : "okay");
+        DialogForm dialog = Revise::Form(5);
+        dialog.Reset();
+        EXPECT_EQ(dialog.Value(Revise::mode), Revise::barNo);
+        dialog.Set(Revise::mode, c.mode);
+        dialog.Set(Revise::fromItem, c.from);
+        dialog.Set(Revise::noItems, c.second);
+        dialog.Set(Revise::barNumber, c.value);
+        const auto refusal = dialog.Ok();
+        EXPECT_EQ(refusal ? std::optional(refusal->field) : std::nullopt, c.invalid);
+        if (refusal) {
+            EXPECT_FALSE(refusal->reason.empty()) << "the user is told why";
+        }
     }
 }
 
 TEST(ReviseBarNumbersDialog, LabelsFollowTheMode)
 {
-    std::string dialogStatus;
-    ReviseBarNumbersDialog dialog(dialogStatus);
-    dialog.Load(3);
-    EXPECT_EQ(dialog.NoItemsLabel(), "No. of Items");
-    EXPECT_EQ(dialog.BarNumberLabel(), "Bar Number");
-    dialog.SetMode(ReviseMode::Offset);
-    EXPECT_EQ(dialog.NoItemsLabel(), "To Item");
-    EXPECT_EQ(dialog.BarNumberLabel(), "Offset");
-    dialog.ClearMode();
-    EXPECT_TRUE(dialog.Ok().has_value()) << "no option selected: the dialog stays open";
+    DialogForm dialog = Revise::Form(3);
+    dialog.Reset();
+    EXPECT_EQ(dialog.Field(Revise::noItems).label, "No. of Items");
+    EXPECT_EQ(dialog.Field(Revise::barNumber).label, "Bar Number");
+    dialog.Set(Revise::mode, Revise::offset);
+    EXPECT_EQ(dialog.Field(Revise::noItems).label, "To Item");
+    EXPECT_EQ(dialog.Field(Revise::barNumber).label, "Offset");
+    dialog.Reset();
+    EXPECT_EQ(dialog.Field(Revise::noItems).label, "No. of Items") << "shown again: Bar No. once more";
+    dialog.Set(Revise::mode, "");
+    dialog.Set(Revise::fromItem, "1");
+    dialog.Set(Revise::noItems, "1");
+    dialog.Set(Revise::barNumber, "1");
+    const auto refusal = dialog.Ok();
+    ASSERT_TRUE(refusal.has_value()) << "no option selected: the dialog stays open";
+    EXPECT_EQ(refusal->field, Revise::fromItem);
 }
 
 TEST_F(EntryReviseBarNumbers, BarNoSetsARunOfItems)
 {
     GivenTrack(2, QuartersInBars({1, 1, 2, 2, 3}));
     EnterAt(2, 1);
-    view.onReviseBarNumbers = [](ReviseBarNumbersDialog& dialog) {
-        dialog.fromItem = "2";
-        dialog.noItems = "3";
-        dialog.barNumber = "9";
-        ASSERT_FALSE(dialog.Ok());
-    };
+    ui.scriptedDialogs = {{ui.Type(Revise::fromItem, "2"), ui.Type(Revise::noItems, "3"),
+                           ui.Type(Revise::barNumber, "9"), ui.PressOk()}};
     Key(EntryKey::F6);
+    ASSERT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok) << "every field accepted";
     const int expected[] = {1, 9, 9, 9, 3};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(session.piece.Item(2, i).bar, expected[i - 1]) << i;
@@ -87,14 +93,10 @@ TEST_F(EntryReviseBarNumbers, OffsetShiftsItemsFromTo)
 {
     GivenTrack(2, QuartersInBars({1, 1, 2, 2, 3}));
     EnterAt(2, 1);
-    view.onReviseBarNumbers = [](ReviseBarNumbersDialog& dialog) {
-        dialog.SetMode(ReviseMode::Offset);
-        dialog.fromItem = "3";
-        dialog.noItems = "5";
-        dialog.barNumber = "10";
-        ASSERT_FALSE(dialog.Ok());
-    };
+    ui.scriptedDialogs = {{ui.Type(Revise::mode, Revise::offset), ui.Type(Revise::fromItem, "3"),
+                           ui.Type(Revise::noItems, "5"), ui.Type(Revise::barNumber, "10"), ui.PressOk()}};
     Key(EntryKey::F6);
+    ASSERT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok) << "every field accepted";
     const int expected[] = {1, 1, 12, 12, 13};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(session.piece.Item(2, i).bar, expected[i - 1]) << i;
@@ -107,14 +109,10 @@ TEST_F(EntryReviseBarNumbers, ABarThatWouldNotFitItsFieldChangesNothing)
 {
     GivenTrack(2, QuartersInBars({1, 2, 3}));
     EnterAt(2, 1);
-    view.onReviseBarNumbers = [](ReviseBarNumbersDialog& dialog) {
-        dialog.SetMode(ReviseMode::Offset);
-        dialog.fromItem = "1";
-        dialog.noItems = "3";
-        dialog.barNumber = "-1002";
-        ASSERT_FALSE(dialog.Ok());
-    };
+    ui.scriptedDialogs = {{ui.Type(Revise::mode, Revise::offset), ui.Type(Revise::fromItem, "1"),
+                           ui.Type(Revise::noItems, "3"), ui.Type(Revise::barNumber, "-1002"), ui.PressOk()}};
     Key(EntryKey::F6);
+    ASSERT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok) << "every field accepted";
     EXPECT_EQ(ui.LastMessage().text, "Bar number -1001 Track 2 invalid");
     EXPECT_EQ(ui.LastMessage().title, "Validate Bar Numbers");
     for (int i = 1; i <= 3; ++i) {
@@ -128,7 +126,8 @@ TEST_F(EntryReviseBarNumbers, CancelChangesNothing)
     GivenTrack(2, QuartersInBars({1, 2}));
     EnterAt(2, 1);
     const bool changedBefore = session.changedFlag;
-    view.onReviseBarNumbers = [](ReviseBarNumbersDialog& dialog) { dialog.Cancel(); };
+    ui.scriptedDialogs = {{ui.Type(Revise::fromItem, "1"), ui.Type(Revise::noItems, "1"),
+                           ui.Type(Revise::barNumber, "7"), ui.PressCancel()}};
     Key(EntryKey::F6);
     EXPECT_EQ(Record(2, 2).bar, "2");
     EXPECT_EQ(session.changedFlag, changedBefore);

@@ -7,7 +7,6 @@
 #include "entry/EntryPresenter.h"
 #include "entry/EntryView.h"
 #include "entry/NoteOptionsDialog.h"
-#include "entry/ReviseBarNumbersDialog.h"
 
 namespace sorvanta::testing {
 
@@ -24,7 +23,6 @@ public:
     bool menusEnabled = true;
     EntryField focus = EntryField::None;
     std::function<void(NoteOptionsDialog&)> onNoteOptions;
-    std::function<void(ReviseBarNumbersDialog&)> onReviseBarNumbers;
 
     FakeEntryView() { fieldVisible.fill(true); labelVisible.fill(true); }
 
@@ -43,10 +41,6 @@ public:
     void ShowNoteOptions(NoteOptionsDialog& dialog) override
     {
         if (onNoteOptions) onNoteOptions(dialog);
-    }
-    void ShowReviseBarNumbers(ReviseBarNumbersDialog& dialog) override
-    {
-        if (onReviseBarNumbers) onReviseBarNumbers(dialog);
     }
 
     const std::string& Text(EntryField field) const { return text[Index(field)]; }

@@ -1,5 +1,7 @@
 #include "support/FakeUserInterface.h"
 
+#include <stdexcept>
+
 namespace sorvanta::testing {
 
 MessageResult FakeUserInterface::ShowMessage(const std::string& text, const std::string& title,
@@ -46,6 +48,62 @@ FakeUserInterface::Message FakeUserInterface::LastMessage() const
         return {"", "", MessageIcon::None, MessageButtons::Ok};
     }
     return messages.back();
+}
+
+DialogOutcome FakeUserInterface::RunDialog(DialogForm& form)
+{
+    form.Reset();
+    ShownDialog& shown = dialogs.emplace_back();
+    shown.objectName = form.objectName;
+    shown.title = form.title;
+    for (const DialogField& field : form.fields) {
+        shown.shownValues[field.objectName] = field.value;
+        shown.shownLabels[field.objectName] = field.label;
+        shown.shownEnabled[field.objectName] = field.enabled;
+    }
+    DialogScript script;
+    if (!scriptedDialogs.empty()) {
+        script = std::move(scriptedDialogs.front());
+        scriptedDialogs.pop_front();
+    }
+    for (const DialogAction& action : script) {
+        switch (action.kind) {
+        case DialogAction::Kind::Set:
+        case DialogAction::Kind::Spin:
+            // The user cannot type into a box the dialog has disabled.
+            if (!form.Field(action.field).enabled) {
+                throw std::logic_error("script types into disabled field " + action.field);
+            }
+            if (action.kind == DialogAction::Kind::Set) {
+                form.Set(action.field, action.value);
+            } else {
+                form.Spin(action.field, action.step);
+            }
+            break;
+        case DialogAction::Kind::Ok:
+            if (auto refusal = form.Ok()) {
+                if (refusal->beep) {
+                    ++beeps;
+                }
+                shown.refusals.push_back(std::move(*refusal));
+                break;
+            }
+            return shown.outcome = DialogOutcome::Ok;
+        case DialogAction::Kind::Cancel:
+            return shown.outcome = DialogOutcome::Cancelled;
+        case DialogAction::Kind::Abort:
+            return shown.outcome = DialogOutcome::Aborted;
+        }
+    }
+    return shown.outcome = DialogOutcome::Cancelled;
+}
+
+const FakeUserInterface::ShownDialog& FakeUserInterface::LastDialog() const
+{
+    if (dialogs.empty()) {
+        throw std::logic_error("no dialog was shown");
+    }
+    return dialogs.back();
 }
 
 }  // namespace sorvanta::testing

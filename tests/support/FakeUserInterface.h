@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/DialogForm.h"
 #include "ports/UserInterface.h"
 
 namespace sorvanta::testing {
@@ -15,6 +16,40 @@ namespace sorvanta::testing {
 // choices from their own queues (cancelled when empty).
 class FakeUserInterface : public UserInterface {
 public:
+    // One step of a scripted dialog: a value typed or clicked into a field
+    // (as DialogForm::Set takes it), a spin button, or a button pressed.
+    struct DialogAction {
+        enum class Kind { Set, Spin, Ok, Cancel, Abort };
+        Kind kind;
+        std::string field;
+        std::string value;
+        int step = 0;
+    };
+    static DialogAction Type(std::string field, std::string value)
+    {
+        return {DialogAction::Kind::Set, std::move(field), std::move(value)};
+    }
+    static DialogAction Tick(std::string field, bool ticked = true)
+    {
+        return Type(std::move(field), ticked ? CheckedValue : UncheckedValue);
+    }
+    static DialogAction SpinBox(std::string field, int step) { return {DialogAction::Kind::Spin, std::move(field), "", step}; }
+    static DialogAction PressOk() { return {DialogAction::Kind::Ok, "", ""}; }
+    static DialogAction PressCancel() { return {DialogAction::Kind::Cancel, "", ""}; }
+    static DialogAction PressAbort() { return {DialogAction::Kind::Abort, "", ""}; }
+    using DialogScript = std::vector<DialogAction>;
+
+    // What a dialog showed and how it went.
+    struct ShownDialog {
+        std::string objectName;
+        std::string title;
+        std::map<std::string, std::string> shownValues;  // by field, as first shown
+        std::map<std::string, std::string> shownLabels;
+        std::map<std::string, bool> shownEnabled;
+        std::vector<FieldRefusal> refusals;  // one per refused OK
+        DialogOutcome outcome = DialogOutcome::Cancelled;
+    };
+
     struct Message {
         std::string text;
         std::string title;
@@ -32,6 +67,10 @@ public:
     std::deque<std::optional<std::string>> scriptedFiles;
     std::vector<std::string> fileFilters;
     std::vector<std::string> fileDirectories;
+    // One script per dialog shown, in order; a dialog with no script left, or
+    // whose script ends before a button, is cancelled.
+    std::deque<DialogScript> scriptedDialogs;
+    std::vector<ShownDialog> dialogs;
     int beeps = 0;
     bool busy = false;
     std::map<int, std::string> status;
@@ -52,6 +91,7 @@ public:
     }
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
+    DialogOutcome RunDialog(DialogForm& form) override;
     void Beep() override { ++beeps; }
     void SetBusy(bool on) override { busy = on; }
     void SetStatus(int panel, const std::string& text) override { status[panel] = text; }
@@ -65,6 +105,8 @@ public:
 
     // The last message shown, or an empty one when none was.
     Message LastMessage() const;
+    // The last dialog shown; a test failure when none was.
+    const ShownDialog& LastDialog() const;
 };
 
 }  // namespace sorvanta::testing
