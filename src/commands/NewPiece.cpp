@@ -91,6 +91,7 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
 
     session.title = title;
     session.pieceDirectory = paths->PieceDirectory().string();
+    session.journal.reset();
     view.SetTitleLabel(title);
     session.skipDialog = false;
     session.headerPath = paths->HeaderFile().string();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "commands/RecalculateTracks.h"
+#include "commands/RecoverInterruptedEdit.h"
 #include "commands/RecentFiles.h"
 #include "commands/SaveChanges.h"
 #include "commands/Session.h"
@@ -51,6 +52,21 @@ int CheckReadable(const std::string& path)
     return 0;
 }
 
+// The header file holds the items as they were compiled when the piece was
+// saved; the tracks an unfinished edit was taken out of are compiled afresh.
+void RecompileRolledBackTracks(Session& session, const std::vector<int>& tracks, UserInterface& ui)
+{
+    Piece& piece = session.piece;
+    std::string selection(static_cast<std::size_t>(piece.TrackCount()), '0');
+    for (const int track : tracks) {
+        if (track >= 1 && track <= piece.TrackCount()) {
+            selection[static_cast<std::size_t>(track - 1)] = '1';
+        }
+    }
+    (void)RecalculateTracks(piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title),
+                            selection, ui, false);
+}
+
 // Rebuilds the header file of the piece directory that holds chosen from its
 // track files, at the default settings. Returns the header file's path, or
 // nothing when it could not be written (the user has been told).
@@ -68,6 +84,7 @@ std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui
     // From here on the tables hold this piece: the piece open before is gone,
     // and must not be saved over its own header file should the rebuild fail.
     session.fileOpenFlag = false;
+    (void)RecoverInterruptedEdit(pieceDirectory, title, ui);  // every track is compiled below
     SetRebuiltHeaderValues(session.piece.header, session.defaults);
     if (const TableResult sized = AllocatePiece(session.piece); !sized.Ok()) {
         ShowTableProblem(ui, sized);
@@ -76,6 +93,7 @@ std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui
     ShowEmptyTrackColumn(ui, session.piece.TrackCount());
     session.title = title;
     session.pieceDirectory = pieceDirectory;
+    session.journal.reset();
     session.trackSelection.assign(static_cast<std::size_t>(session.piece.header.trackCount), '1');
     ui.SetBusy(true);
     // A track that stops on a wrong item keeps what was compiled before it;
@@ -128,16 +146,21 @@ void OpenPath(Session& session, UserInterface& ui, MainWindowView& view, std::st
         return;
     }
 
+    const std::vector<int> rolledBack = RecoverInterruptedEdit(pieceDirectory, title, ui);
     session.headerPath = path;
     session.fileOpenFlag = true;
     session.skipDialog = false;
     session.title = title;
     session.pieceDirectory = pieceDirectory;
+    session.journal.reset();
     view.SetTitleLabel(title);
     view.EnterEntryMode();
 
     ui.SetBusy(true);
     const HeaderReadResult read = ReadHeaderFile(path, session.piece, session.defaults, ui);
+    if (read.Ok() && !rolledBack.empty()) {
+        RecompileRolledBackTracks(session, rolledBack, ui);
+    }
     ui.SetBusy(false);
     if (!read.Ok() && read.status != HeaderReadResult::Status::SpaceLimitation) {
         // The piece in memory is still the one before, which must never be

@@ -35,8 +35,8 @@ bool IsEndMarker(const TrackRecord& record)
 
 class Recalculation {
 public:
-    Recalculation(Piece& piece, const PiecePaths& paths, UserInterface& ui)
-        : piece_(piece), paths_(paths), ui_(ui)
+    Recalculation(Piece& piece, const PiecePaths& paths, UserInterface& ui, bool keepBlanks = false)
+        : piece_(piece), paths_(paths), ui_(ui), keepBlanks_(keepBlanks)
     {
     }
 
@@ -82,6 +82,13 @@ private:
             }
             context.item = item;
             const CompileResult compiled = CompileItem(record, context);
+            if (!compiled.Ok() && keepBlanks_ && item <= piece_.Capacity()) {
+                // A place Insert Items left blank waits for its note.
+                piece_.Item(track, item) = CompiledItem{};
+                piece_.itemCount[track] = item;
+                piece_.currentItem[track] = item + 1;
+                continue;
+            }
             if (!compiled.Ok()) {
                 ui_.ShowMessage(messages::DataError(track, item), messages::dataErrorTitle,
                                 MessageIcon::Exclamation);
@@ -103,6 +110,7 @@ private:
     Piece& piece_;
     const PiecePaths& paths_;
     UserInterface& ui_;
+    bool keepBlanks_;
     std::vector<TrackRecord> records_;
     RecalculateResult result_;
 };
@@ -126,6 +134,20 @@ RecalculateResult RecalculateTracks(Piece& piece, const PiecePaths& paths,
     }
     if (resetStatusLine) {
         ResetStatusLine(ui);
+    }
+    return recalculation.Result();
+}
+
+RecalculateResult RecompileRestoredTracks(Piece& piece, const PiecePaths& paths,
+                                          std::string_view trackSelection, UserInterface& ui)
+{
+    Recalculation recalculation(piece, paths, ui, true);
+    const int tracks = std::min(piece.header.trackCount, piece.TrackCount());
+    for (int track = 1; track <= tracks; ++track) {
+        const auto index = static_cast<std::size_t>(track - 1);
+        if (index < trackSelection.size() && trackSelection[index] == '1' && !recalculation.Track(track)) {
+            break;
+        }
     }
     return recalculation.Result();
 }

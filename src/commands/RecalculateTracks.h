@@ -41,6 +41,14 @@ RecalculateResult RecalculateTracks(Piece& piece, const PiecePaths& paths,
                                     std::string_view trackSelection, UserInterface& ui,
                                     bool resetStatusLine);
 
+// RecalculateTracks for tracks that Undo or Redo put back: every record up
+// to the end marker is an item, and one that does not compile (a place
+// Insert Items left blank, waiting for its note) is kept as an empty item
+// instead of stopping with "Data Error", so the item count stays true to the
+// file.
+RecalculateResult RecompileRestoredTracks(Piece& piece, const PiecePaths& paths,
+                                          std::string_view trackSelection, UserInterface& ui);
+
 // The same over the open piece of the session: sets changedFlag and
 // currentTrack, and resets the status line when currentMenu is "mnuFilRecalc".
 RecalculateResult RecalculateTracks(Session& session, UserInterface& ui);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "midi/TrackSelection.h"
 #include "model/Piece.h"
 #include "model/PieceDefaults.h"
+#include "ports/PieceObserver.h"
+#include "storage/EditJournal.h"
 #include "storage/FindHelpFile.h"
 
 namespace sorvanta {
@@ -22,6 +25,10 @@ struct Session {
     std::string headerPath;     // header file of the open piece, or the path chosen in Open
     bool fileOpenFlag = false;
     bool changedFlag = false;
+    // The views of the piece, told of every change to it.
+    PieceObservers observers;
+    // The open piece's edit journal, read when the first edit needs it.
+    std::optional<EditJournal> journal;
 
     // File menu.
     bool skipDialog = false;               // a recent-file click: Open takes headerPath as chosen

@@ -353,10 +353,10 @@ bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
 {
     Piece& piece = session_.piece;
     const int track = session_.currentTrack;
-    int& count = piece.itemCount[track];
-    // The record first, so that the compiled item never runs
-    // ahead of the text it comes from.
-    if (!track_->Write(CurrentItem(), FieldsAsRecord())) {
+    // The record first, so that the compiled item never runs ahead of the
+    // text it comes from; an appended item moves the end marker.
+    const bool appending = CurrentItem() > piece.itemCount[track];
+    if (!track_->StoreRecord(CurrentItem(), FieldsAsRecord())) {
         return false;
     }
     if (const TableResult stored = StoreItem(piece, track, work); !stored.Ok()) {
@@ -366,17 +366,10 @@ bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
     }
     state_.tickRemainder = work.tickRemainder;
     ShowCurrentItem();
-
-    // An appended item moves the end marker
-    const int position = CurrentItem();
-    if (position - 1 > count) {
-        count = position - 1;
-        if (!track_->WriteEnd(count)) {
-            return false;
-        }
+    if (appending) {
         ShowTrackCount(track);
     }
-    return track_->Sync();
+    return true;
 }
 
 void EntryPresenter::MoveToNextPosition(ItemKind kind)
@@ -425,8 +418,7 @@ void EntryPresenter::AcceptEnd()
     Piece& piece = session_.piece;
     const int track = session_.currentTrack;
     // The items from this position on are dropped; the end marker lands here.
-    piece.itemCount[track] = CurrentItem() - 1;
-    if (!track_->WriteEnd(piece.itemCount[track]) || !track_->Sync()) {
+    if (!track_->EndAt(CurrentItem() - 1)) {
         return;
     }
     session_.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '0');

@@ -87,4 +87,11 @@ inline constexpr const char* TokenNotFoundEnd = "' was found on this track";
 inline constexpr const char* TokenTitleStart = "Find next '";
 inline constexpr const char* TokenTitleEnd = "'";
 
+// What Undo's status line calls each change made on the entry screen
+inline constexpr const char* AcceptEditName = "Accept Item";
+inline constexpr const char* EndEditName = "End of Track";
+inline constexpr const char* InsertEditName = "Insert Items";
+inline constexpr const char* DeleteEditName = "Delete Items";
+inline constexpr const char* ReviseEditName = "Revise Bar Numbers";
+
 }  // namespace sorvanta::entrytext

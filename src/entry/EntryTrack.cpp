@@ -1,6 +1,10 @@
 #include "entry/EntryTrack.h"
 
+#include <vector>
+
 #include "commands/Session.h"
+#include "edits/EditTransaction.h"
+#include "entry/EntryMessages.h"
 #include "entry/TrackEdits.h"
 #include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
@@ -39,53 +43,55 @@ TrackRecord EntryTrack::Read(int position)
     return record;
 }
 
-bool EntryTrack::Write(int position, const TrackRecord& record)
+bool EntryTrack::StoreRecord(int position, const TrackRecord& record)
 {
-    session_.changedFlag = true;
-    return Report(file_.WriteTrackRecord(position, record));
+    EditTransaction edit(session_, ui_, entrytext::AcceptEditName);
+    edit.UseOpenFile(track_, file_);
+    const bool appending = position > session_.piece.itemCount[track_];
+    if (appending) {
+        edit.Splice(track_, position, 0, {record});
+    } else {
+        edit.Replace(track_, position, {record});
+    }
+    return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
-bool EntryTrack::WriteEnd(int count)
+bool EntryTrack::EndAt(int count)
 {
-    session_.changedFlag = true;
-    return Report(file_.WriteEndRecord(count));
-}
-
-bool EntryTrack::Sync()
-{
-    return Report(file_.Sync());
+    EditTransaction edit(session_, ui_, entrytext::EndEditName);
+    edit.UseOpenFile(track_, file_);
+    edit.SetEnd(track_, count);
+    return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
 bool EntryTrack::InsertBlank(int n)
 {
-    Piece& piece = session_.piece;
-    session_.changedFlag = true;
-    const bool written = Report(InsertBlankItems(file_, piece, track_, piece.currentItem[track_], n));
-    const bool synced = Sync();
-    return written && synced;
+    EditTransaction edit(session_, ui_, entrytext::InsertEditName);
+    edit.UseOpenFile(track_, file_);
+    edit.Splice(track_, session_.piece.currentItem[track_], 0,
+                std::vector<TrackRecord>(static_cast<std::size_t>(n), BlankItem()));
+    return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
 bool EntryTrack::Delete(int n)
 {
-    Piece& piece = session_.piece;
-    session_.changedFlag = true;
-    const bool written = Report(DeleteItems(file_, piece, track_, piece.currentItem[track_], n));
-    const bool synced = Sync();
-    return written && synced;
+    EditTransaction edit(session_, ui_, entrytext::DeleteEditName);
+    edit.UseOpenFile(track_, file_);
+    edit.Splice(track_, session_.piece.currentItem[track_], n, {});
+    return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
 std::optional<RevisedItem> EntryTrack::Revise(const BarRevision& revision)
 {
-    auto result = ReviseBarNumbers(file_, session_.piece, track_, revision, ui_);
-    if (result.last) {
-        session_.changedFlag = true;
-    }
-    const bool written = Report(result.write);
-    const bool synced = Sync();
-    if (!written || !synced) {
+    EditTransaction edit(session_, ui_, entrytext::ReviseEditName);
+    edit.UseOpenFile(track_, file_);
+    auto result = ReviseBarNumbers(edit, file_, session_.piece, track_, revision, ui_);
+    if (!Report(result.read)) {
         return std::nullopt;
     }
     return result.last;
 }
+
+void EntryTrack::Refresh() { (void)Report(file_.Refresh()); }
 
 }  // namespace sorvanta

@@ -13,8 +13,9 @@ struct Session;
 class UserInterface;
 
 // The track file of the entry screen's current track, kept open while the
-// track is current. Every change sets changedFlag; a failed read or write is
-// shown to the user and answered false, so the command stops there.
+// track is current. Every change is one edit of the piece (journalled, and
+// undoable); a failed read or write is shown to the user and answered false,
+// so the command stops there.
 class EntryTrack {
 public:
     // Opens (creating when missing) the track's file; tells the user and
@@ -26,15 +27,19 @@ public:
     int Track() const { return track_; }
     // The record at position; blank fields past the end of the file.
     TrackRecord Read(int position);
-    bool Write(int position, const TrackRecord& record);
-    bool WriteEnd(int count);
-    // Makes everything written so far durable; once per command.
-    bool Sync();
+    // Accept: the record at position as one edit; after the last item it
+    // is appended and the end marker follows it.
+    bool StoreRecord(int position, const TrackRecord& record);
+    // END accepted: the track ends after count items.
+    bool EndAt(int count);
 
-    // The item commands at the track's current position, each synced.
+    // The item commands at the track's current position, each one edit.
     bool InsertBlank(int n);
     bool Delete(int n);
     std::optional<RevisedItem> Revise(const BarRevision& revision);
+
+    // Takes the file's length afresh after an undo or redo changed it.
+    void Refresh();
 
 private:
     bool Report(const TrackFileResult& result);

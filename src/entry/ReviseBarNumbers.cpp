@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "edits/BarMessages.h"
+#include "edits/EditTransaction.h"
+#include "entry/EntryMessages.h"
 #include "model/LeadingNumber.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
@@ -19,8 +21,8 @@ constexpr int highestBar = 9999;
 
 }  // namespace
 
-ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const BarRevision& revision,
-                              UserInterface& ui)
+ReviseResult ReviseBarNumbers(EditTransaction& edit, const TrackFile& file, Piece& piece, int track,
+                              const BarRevision& revision, UserInterface& ui)
 {
     const bool setBars = revision.mode == ReviseMode::BarNumber;
     const int first = revision.first;
@@ -47,17 +49,21 @@ ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const Ba
         record.bar = std::to_string(shownBar);
         changes.push_back({record, compiledBar});
     }
-    ReviseResult result;
-    for (int i = first; i <= last; ++i) {
-        const Change& change = changes[static_cast<std::size_t>(i - first)];
-        result.write = file.WriteTrackRecord(i, change.record);
-        if (!result.write.Ok()) {
-            return result;
-        }
-        piece.Item(track, i).bar = static_cast<std::int16_t>(change.compiledBar);
-        result.last = RevisedItem{i, change.record};
+    if (changes.empty()) {
+        return {};
     }
-    return result;
+    std::vector<TrackRecord> records;
+    for (const Change& change : changes) {
+        records.push_back(change.record);
+    }
+    edit.Replace(track, first, std::move(records));
+    if (!edit.Commit(CompiledUpdate::MoveWithRecords)) {
+        return {};
+    }
+    for (int i = first; i <= last; ++i) {
+        piece.Item(track, i).bar = static_cast<std::int16_t>(changes[static_cast<std::size_t>(i - first)].compiledBar);
+    }
+    return {RevisedItem{last, changes.back().record}, {}};
 }
 
 }  // namespace sorvanta

@@ -8,6 +8,7 @@
 
 namespace sorvanta {
 
+class EditTransaction;
 struct Piece;
 class UserInterface;
 
@@ -19,14 +20,15 @@ struct RevisedItem {
 struct [[nodiscard]] ReviseResult {
     // The last item revised, as it now reads; empty when nothing changed.
     std::optional<RevisedItem> last;
-    TrackFileResult write;
+    TrackFileResult read;
 };
 
 // Sets or shifts the bar numbers of a run of items of a track, in the track
-// file and in the compiled items, without recompiling. A bar that would not
-// fit the four places of the bar field refuses the whole revision with the
-// invalid-bar message, so that no record is cut short.
-ReviseResult ReviseBarNumbers(TrackFile& file, Piece& piece, int track, const BarRevision& revision,
-                              UserInterface& ui);
+// file (as one edit, committed here) and in the compiled items, without
+// recompiling. A bar that would not fit the four places of the bar field
+// refuses the whole revision with the invalid-bar message, so that no record
+// is cut short.
+ReviseResult ReviseBarNumbers(EditTransaction& edit, const TrackFile& file, Piece& piece, int track,
+                              const BarRevision& revision, UserInterface& ui);
 
 }  // namespace sorvanta

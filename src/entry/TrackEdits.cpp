@@ -1,7 +1,9 @@
 #include "entry/TrackEdits.h"
 
 #include <string>
+#include <vector>
 
+#include "edits/EditTransaction.h"
 #include "entry/EntryMessages.h"
 #include "entry/FieldText.h"
 #include "model/EnlargePiece.h"
@@ -10,7 +12,6 @@
 #include "model/StoreItem.h"
 #include "ports/UserInterface.h"
 #include "storage/Profile.h"
-#include "storage/TrackFile.h"
 
 namespace sorvanta {
 
@@ -18,16 +19,6 @@ namespace {
 
 // The largest capacity a track's 16-bit positions can address.
 constexpr int maximumCapacity = 32767;
-
-// Moves record `from` of the file to `to`.
-TrackFileResult MoveRecord(TrackFile& file, int from, int to)
-{
-    TrackRecord record;
-    if (auto read = file.ReadTrackRecord(from, record); !read.Ok()) {
-        return read;
-    }
-    return file.WriteTrackRecord(to, record);
-}
 
 }  // namespace
 
@@ -39,64 +30,31 @@ TrackRecord BlankItem()
     return blank;
 }
 
-TrackFileResult InsertItems(TrackFile& file, Piece& piece, int track, int position, int n,
-                            const TrackRecord& fill)
+InsertOutcome InsertRests(EditTransaction& edit, Piece& piece, int track, int position, int n,
+                          const TrackRecord& rest, UserInterface& ui, bool& changedFlag)
 {
-    int& count = piece.itemCount[track];
-    for (int i = count; i >= position; --i) {
-        if (auto moved = MoveRecord(file, i, i + n); !moved.Ok()) {
-            return moved;
-        }
-        piece.Item(track, i + n) = piece.Item(track, i);
-    }
-    for (int i = position; i < position + n; ++i) {
-        if (auto written = file.WriteTrackRecord(i, fill); !written.Ok()) {
-            return written;
-        }
-    }
-    count += n;
-    return file.WriteEndRecord(count);
-}
-
-TrackFileResult InsertBlankItems(TrackFile& file, Piece& piece, int track, int position, int n)
-{
-    return InsertItems(file, piece, track, position, n, BlankItem());
-}
-
-InsertResult InsertRests(TrackFile& file, Piece& piece, int track, int position, int n,
-                         const TrackRecord& rest, UserInterface& ui, bool& changedFlag)
-{
+    const int capacity = piece.header.itemsPerTrack;
     while (piece.itemCount[track] + n >= piece.header.itemsPerTrack) {
         if (!GrowCapacity(piece, track, ui, changedFlag)) {
-            return {InsertOutcome::RefusedForCapacity, {}};
+            return InsertOutcome::RefusedForCapacity;
         }
     }
-    auto written = InsertItems(file, piece, track, position, n, rest);
-    return {written.Ok() ? InsertOutcome::Inserted : InsertOutcome::WriteFailed, written};
+    if (piece.header.itemsPerTrack != capacity) {
+        edit.NoteCapacityGrown(capacity);
+    }
+    edit.Splice(track, position, 0, std::vector<TrackRecord>(static_cast<std::size_t>(n), rest));
+    return InsertOutcome::Inserted;
 }
 
-InsertResult InsertPatternItems(TrackFile& file, Piece& piece, int track, int position, int n,
-                                UserInterface& ui)
+InsertOutcome InsertPatternItems(EditTransaction& edit, Piece& piece, int track, int position, int n,
+                                 UserInterface& ui)
 {
     if (piece.itemCount[track] + n >= piece.header.itemsPerTrack) {
         ShowCapacityMessage(ui, track);
-        return {InsertOutcome::RefusedForCapacity, {}};
+        return InsertOutcome::RefusedForCapacity;
     }
-    auto written = InsertBlankItems(file, piece, track, position, n);
-    return {written.Ok() ? InsertOutcome::Inserted : InsertOutcome::WriteFailed, written};
-}
-
-TrackFileResult DeleteItems(TrackFile& file, Piece& piece, int track, int position, int n)
-{
-    int& count = piece.itemCount[track];
-    for (int i = position + n; i <= count; ++i) {
-        if (auto moved = MoveRecord(file, i, i - n); !moved.Ok()) {
-            return moved;
-        }
-        piece.Item(track, i - n) = piece.Item(track, i);
-    }
-    count -= n;
-    return file.WriteEndRecord(count);
+    edit.Splice(track, position, 0, std::vector<TrackRecord>(static_cast<std::size_t>(n), BlankItem()));
+    return InsertOutcome::Inserted;
 }
 
 bool GrowCapacity(Piece& piece, int track, UserInterface& ui, bool& changedFlag)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/TrackRecord.h"
-#include "storage/TrackFile.h"
 
 namespace sorvanta {
 
+class EditTransaction;
 struct Piece;
 class UserInterface;
 
@@ -12,42 +12,19 @@ class UserInterface;
 // dynamics "64", every other field empty.
 TrackRecord BlankItem();
 
-// Opens a gap of n items at `position` of a track: the records of `file`
-// and the compiled items of `track` from `position` on move n places up, the
-// gap is written with `fill`, the track's count grows by n and the end marker
-// follows the last item. The compiled items of the gap are left for Accept or
-// a recalculation to set. The caller has checked the capacity. `file` is
-// usually the track's own file; a copy from another piece passes that
-// piece's file while the compiled items of the current track move.
-[[nodiscard]] TrackFileResult InsertItems(TrackFile& file, Piece& piece, int track, int position,
-                                          int n, const TrackRecord& fill);
+enum class InsertOutcome { Inserted, RefusedForCapacity };
 
-// InsertItems with blank items.
-[[nodiscard]] TrackFileResult InsertBlankItems(TrackFile& file, Piece& piece, int track,
-                                               int position, int n);
+// Stages n rests at position of track in edit, first asking for more
+// capacity (GrowCapacity) for as long as the track would not hold them;
+// nothing is staged when the user cancels.
+[[nodiscard]] InsertOutcome InsertRests(EditTransaction& edit, Piece& piece, int track, int position,
+                                        int n, const TrackRecord& rest, UserInterface& ui,
+                                        bool& changedFlag);
 
-enum class InsertOutcome { Inserted, RefusedForCapacity, WriteFailed };
-struct [[nodiscard]] InsertResult {
-    InsertOutcome outcome = InsertOutcome::Inserted;
-    TrackFileResult write;
-};
-
-// Inserts n rests, first asking for more capacity (GrowCapacity) for as
-// long as the track would not hold them; nothing is inserted when the user
-// cancels.
-InsertResult InsertRests(TrackFile& file, Piece& piece, int track, int position, int n,
-                         const TrackRecord& rest, UserInterface& ui, bool& changedFlag);
-
-// Inserts n blank places for a pattern's notes, or shows the capacity
-// message and inserts nothing when the track would not hold them.
-InsertResult InsertPatternItems(TrackFile& file, Piece& piece, int track, int position, int n,
-                                UserInterface& ui);
-
-// Removes n items from `position` on: later records and compiled items move
-// down n places, the count drops by n and the end marker follows the last
-// item. The caller has checked that n items follow `position`.
-[[nodiscard]] TrackFileResult DeleteItems(TrackFile& file, Piece& piece, int track, int position,
-                                          int n);
+// Stages n blank places for a pattern's notes, or shows the capacity message
+// and stages nothing when the track would not hold them.
+[[nodiscard]] InsertOutcome InsertPatternItems(EditTransaction& edit, Piece& piece, int track,
+                                               int position, int n, UserInterface& ui);
 
 // Asks for a larger capacity for every track. On an answer it grows the
 // compiled-item table keeping its contents, makes the new size the default

@@ -353,6 +353,51 @@ TrackFileResult TrackFile::Sync()
     return Success(path_);
 }
 
+TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& bytes) const
+{
+    bytes.clear();
+    if (fd_ < 0) {
+        return SystemError(EBADF);
+    }
+    const int last = std::min(recordCount_, first + count - 1);
+    if (first < 1 || last < first) {
+        return Success(path_);
+    }
+    bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize);
+    const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t now = pread(fd_, bytes.data() + got, bytes.size() - got,
+                                  offset + static_cast<off_t>(got));
+        if (now < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            bytes.clear();
+            return SystemError(errno);
+        }
+        if (now == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(now);
+    }
+    bytes.resize(got);
+    return Success(path_);
+}
+
+TrackFileResult TrackFile::Refresh()
+{
+    if (fd_ < 0) {
+        return Success(path_);
+    }
+    struct stat status {};
+    if (fstat(fd_, &status) != 0) {
+        return SystemError(errno);
+    }
+    recordCount_ = static_cast<int>(status.st_size / trackRecordSize);
+    return Success(path_);
+}
+
 TrackFileResult TrackFile::SystemError(int errorNumber) const
 {
     return SystemFailure(path_, errorNumber);

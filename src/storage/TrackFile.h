@@ -77,6 +77,12 @@ public:
     // Flushes everything written so far to the disk (once per command).
     TrackFileResult Sync();
 
+    // The bytes of records first..first+count-1 as they are in the file
+    // (fewer at its end). For the edit journal.
+    TrackFileResult ReadRecordBytes(int first, int count, std::string& bytes) const;
+    // Takes the file's length afresh, after another handle changed it.
+    TrackFileResult Refresh();
+
 private:
     TrackFileResult WriteBytes(int n, std::string_view bytes);
     TrackFileResult SystemError(int errorNumber) const;

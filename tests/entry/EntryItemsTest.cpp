@@ -1,6 +1,7 @@
 // Changing a track's length in the middle, its capacity, and the two
 // searches of the item field.
 #include "EntryFixture.h"
+#include "edits/EditTransaction.h"
 #include "edits/FindBar.h"
 #include "entry/TrackEdits.h"
 #include "storage/Profile.h"
@@ -156,25 +157,33 @@ TEST_F(EntryItems, InsertingRestsGrowsTheCapacityOrInsertsNothing)
     session.piece.header.itemsPerTrack = 5;
     ASSERT_TRUE(AllocatePiece(session.piece).Ok());
     GivenTrack(2, NamedItems(3));
-    TrackFile file;
-    ASSERT_TRUE(file.Open(TrackPath(2)).Ok());
     const TrackRecord rest{"R", "0", "q", "0", "0", "1"};
     bool changed = false;
 
     ui.scriptedInputs = {""};
-    auto refused = InsertRests(file, session.piece, 2, 1, 2, rest, ui, changed);
-    EXPECT_EQ(refused.outcome, InsertOutcome::RefusedForCapacity);
+    {
+        EditTransaction edit(session, ui, "Insert Rests");
+        EXPECT_EQ(InsertRests(edit, session.piece, 2, 1, 2, rest, ui, changed),
+                  InsertOutcome::RefusedForCapacity);
+        ASSERT_TRUE(edit.Commit());
+    }
     EXPECT_EQ(session.piece.itemCount[2], 3);
 
     ui.scriptedInputs = {"9"};
-    auto inserted = InsertRests(file, session.piece, 2, 1, 2, rest, ui, changed);
-    EXPECT_EQ(inserted.outcome, InsertOutcome::Inserted);
+    {
+        EditTransaction edit(session, ui, "Insert Rests");
+        EXPECT_EQ(InsertRests(edit, session.piece, 2, 1, 2, rest, ui, changed), InsertOutcome::Inserted);
+        ASSERT_TRUE(edit.Commit());
+    }
     EXPECT_EQ(session.piece.itemCount[2], 5);
     EXPECT_EQ(Record(2, 2), rest);
     EXPECT_EQ(Record(2, 3).noteName, "C");
 
-    auto pattern = InsertPatternItems(file, session.piece, 2, 1, 4, ui);
-    EXPECT_EQ(pattern.outcome, InsertOutcome::RefusedForCapacity);
+    {
+        EditTransaction edit(session, ui, "Pattern");
+        EXPECT_EQ(InsertPatternItems(edit, session.piece, 2, 1, 4, ui), InsertOutcome::RefusedForCapacity);
+        ASSERT_TRUE(edit.Commit());
+    }
     EXPECT_EQ(ui.LastMessage().title, "Space Limitation");
     EXPECT_EQ(session.piece.itemCount[2], 5);
 }

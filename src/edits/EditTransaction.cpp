@@ -1,0 +1,367 @@
+#include "edits/EditTransaction.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include "commands/RecalculateTracks.h"
+#include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
+#include "edits/PieceJournal.h"
+#include "model/Piece.h"
+#include "ports/ShowError.h"
+#include "storage/EditJournal.h"
+#include "storage/PiecePaths.h"
+#include "storage/TrackFile.h"
+
+namespace sorvanta {
+namespace {
+
+// One staged change to a track, in the track's numbering at the time it is
+// applied (after the changes staged before it).
+struct TrackOperation {
+    int first = 1;
+    int removed = 0;
+    std::vector<TrackRecord> inserted;
+    bool setsEnd = false;  // SetEnd: the track ends before first
+};
+
+const std::string& EndRecordBytes()
+{
+    static const std::string bytes = [] {
+        TrackRecord end;
+        end.noteName = "END";
+        return FormatTrackRecord(end);
+    }();
+    return bytes;
+}
+
+bool OnlyInPlace(const std::vector<TrackOperation>& operations, int count)
+{
+    return std::all_of(operations.begin(), operations.end(), [&](const TrackOperation& operation) {
+        return !operation.setsEnd &&
+               operation.removed == static_cast<int>(operation.inserted.size()) &&
+               operation.first + operation.removed - 1 <= count;
+    });
+}
+
+int FirstChanged(const std::vector<TrackOperation>& operations)
+{
+    int first = operations.front().first;
+    for (const TrackOperation& operation : operations) {
+        first = std::min(first, operation.first);
+    }
+    return first;
+}
+
+std::vector<TrackRecord> ParseRecords(const std::string& bytes)
+{
+    std::vector<TrackRecord> records(bytes.size() / trackRecordSize);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ParseTrackRecordInto(std::string_view(bytes).substr(i * trackRecordSize, trackRecordSize),
+                             records[i]);
+    }
+    return records;
+}
+
+// What one track becomes: the region to write and the new item count.
+struct TrackPlan {
+    JournalRegion region;
+    int newCount = 0;
+};
+
+class TrackPlanner {
+public:
+    TrackPlanner(TrackFile& file, int count) : file_(file), count_(count) {}
+
+    std::optional<TrackFileResult> Plan(int track, bool existed,
+                                        const std::vector<TrackOperation>& operations, TrackPlan& plan)
+    {
+        plan.region.track = track;
+        plan.region.existed = existed;
+        plan.region.oldRecords = existed ? file_.RecordCount() : 0;
+        return OnlyInPlace(operations, count_) ? InPlace(operations, plan) : Shifting(operations, plan);
+    }
+
+private:
+    // Records rewritten where they stand: only the stretch they span.
+    std::optional<TrackFileResult> InPlace(const std::vector<TrackOperation>& operations, TrackPlan& plan)
+    {
+        int first = FirstChanged(operations);
+        int last = first;
+        for (const TrackOperation& operation : operations) {
+            last = std::max(last, operation.first + operation.removed - 1);
+        }
+        std::string old;
+        if (auto read = ReadOld(first, last - first + 1, old)) {
+            return read;
+        }
+        std::string bytes = old;
+        bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize, ' ');
+        for (const TrackOperation& operation : operations) {
+            std::string formatted;
+            for (const TrackRecord& record : operation.inserted) {
+                formatted += FormatTrackRecord(record);
+            }
+            bytes.replace(static_cast<std::size_t>(operation.first - first) * trackRecordSize,
+                          formatted.size(), formatted);
+        }
+        plan.newCount = count_;
+        return Finish(first, std::move(old), std::move(bytes), plan);
+    }
+
+    // Records inserted or removed: everything from the first change to the
+    // end marker is written again.
+    std::optional<TrackFileResult> Shifting(const std::vector<TrackOperation>& operations, TrackPlan& plan)
+    {
+        const int first = std::min(FirstChanged(operations), count_ + 1);
+        std::string tailBytes;
+        if (auto read = ReadOld(first, count_ - first + 1, tailBytes)) {
+            return read;
+        }
+        std::vector<TrackRecord> tail = ParseRecords(tailBytes);
+        tail.resize(static_cast<std::size_t>(count_ - first + 1));
+        for (const TrackOperation& operation : operations) {
+            const auto at = static_cast<std::size_t>(operation.first - first);
+            if (operation.setsEnd) {
+                tail.resize(std::min(tail.size(), at));
+                continue;
+            }
+            if (at > tail.size()) {
+                tail.resize(at);  // a gap before an appended item holds blank items
+            }
+            const auto removed = std::min(static_cast<std::size_t>(operation.removed), tail.size() - at);
+            tail.erase(tail.begin() + static_cast<std::ptrdiff_t>(at),
+                       tail.begin() + static_cast<std::ptrdiff_t>(at + removed));
+            tail.insert(tail.begin() + static_cast<std::ptrdiff_t>(at), operation.inserted.begin(),
+                        operation.inserted.end());
+        }
+        std::string bytes;
+        bytes.reserve((tail.size() + 1) * trackRecordSize);
+        for (const TrackRecord& record : tail) {
+            bytes += FormatTrackRecord(record);
+        }
+        bytes += EndRecordBytes();
+        plan.newCount = first - 1 + static_cast<int>(tail.size());
+        std::string old;
+        if (auto read = ReadOld(first, static_cast<int>(bytes.size() / trackRecordSize), old)) {
+            return read;
+        }
+        return Finish(first, std::move(old), std::move(bytes), plan);
+    }
+
+    std::optional<TrackFileResult> ReadOld(int first, int count, std::string& bytes)
+    {
+        bytes.clear();
+        if (count <= 0 || !file_.IsOpen()) {
+            return std::nullopt;
+        }
+        if (auto read = file_.ReadRecordBytes(first, count, bytes); !read.Ok()) {
+            return read;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TrackFileResult> Finish(int first, std::string old, std::string bytes, TrackPlan& plan)
+    {
+        JournalRegion& region = plan.region;
+        // The file stays whole records: a gap before the region becomes
+        // blank items, written with it.
+        if (first > region.oldRecords + 1) {
+            const int gap = first - region.oldRecords - 1;
+            bytes.insert(0, static_cast<std::size_t>(gap) * trackRecordSize, ' ');
+            first = region.oldRecords + 1;
+        }
+        region.first = first;
+        region.oldBytes = std::move(old);
+        region.newBytes = std::move(bytes);
+        region.newRecords = std::max(region.oldRecords,
+                                     first - 1 + static_cast<int>(region.newBytes.size() / trackRecordSize));
+        return std::nullopt;
+    }
+
+    TrackFile& file_;
+    int count_;
+};
+
+// The compiled items follow their records, as the entry screen's insert and
+// delete always moved them; the places of inserted records keep what they
+// held until they are compiled.
+void MoveCompiledItems(Piece& piece, int track, const std::vector<TrackOperation>& operations)
+{
+    int& count = piece.itemCount[track];
+    for (const TrackOperation& operation : operations) {
+        if (operation.setsEnd) {
+            count = std::min(count, operation.first - 1);
+            continue;
+        }
+        const int inserted = static_cast<int>(operation.inserted.size());
+        const int grow = inserted - operation.removed;
+        const int firstMoved = operation.first + operation.removed;
+        if (grow > 0) {
+            for (int i = count; i >= firstMoved; --i) {
+                piece.Item(track, i + grow) = piece.Item(track, i);
+            }
+        } else if (grow < 0) {
+            for (int i = firstMoved; i <= count; ++i) {
+                piece.Item(track, i + grow) = piece.Item(track, i);
+            }
+        }
+        count = std::max(count + grow, operation.first + inserted - 1);
+    }
+}
+
+}  // namespace
+
+struct EditTransaction::Impl {
+    Session& session;
+    UserInterface& ui;
+    std::string description;
+    std::vector<std::pair<int, TrackFile*>> openFiles;
+    std::vector<std::pair<int, std::vector<TrackOperation>>> operations;  // tracks in staging order
+    std::optional<int> oldCapacity;
+
+    std::vector<TrackOperation>& Of(int track)
+    {
+        for (auto& [staged, list] : operations) {
+            if (staged == track) {
+                return list;
+            }
+        }
+        operations.push_back({track, {}});
+        return operations.back().second;
+    }
+
+    TrackFile* OpenFileOf(int track)
+    {
+        for (auto& [open, file] : openFiles) {
+            if (open == track) {
+                return file;
+            }
+        }
+        return nullptr;
+    }
+};
+
+EditTransaction::EditTransaction(Session& session, UserInterface& ui, std::string description)
+    : impl_(new Impl{session, ui, std::move(description), {}, {}, {}})
+{
+}
+
+EditTransaction::~EditTransaction() { delete impl_; }
+
+void EditTransaction::UseOpenFile(int track, TrackFile& file) { impl_->openFiles.push_back({track, &file}); }
+
+void EditTransaction::Splice(int track, int first, int removed, std::vector<TrackRecord> inserted)
+{
+    impl_->Of(track).push_back({first, removed, std::move(inserted), false});
+}
+
+void EditTransaction::Replace(int track, int first, std::vector<TrackRecord> records)
+{
+    const int count = static_cast<int>(records.size());
+    Splice(track, first, count, std::move(records));
+}
+
+void EditTransaction::SetEnd(int track, int count) { impl_->Of(track).push_back({count + 1, 0, {}, true}); }
+
+void EditTransaction::NoteCapacityGrown(int oldCapacity)
+{
+    if (!impl_->oldCapacity) {
+        impl_->oldCapacity = oldCapacity;
+    }
+}
+
+bool EditTransaction::Commit(CompiledUpdate update)
+{
+    Session& session = impl_->session;
+    UserInterface& ui = impl_->ui;
+    if (impl_->operations.empty()) {
+        return true;
+    }
+    EditJournal* journal = PieceJournal(session);
+    if (journal == nullptr) {
+        ShowError(ui, EINVAL);
+        return false;
+    }
+    const PiecePaths& paths = journal->Paths();
+    Piece& piece = session.piece;
+
+    JournalEntry entry;
+    entry.description = impl_->description;
+    entry.newCapacity = piece.header.itemsPerTrack;
+    entry.oldCapacity = impl_->oldCapacity.value_or(entry.newCapacity);
+    std::vector<int> newCounts;
+    for (const auto& [track, operations] : impl_->operations) {
+        const std::filesystem::path path = paths.TrackFile(track);
+        std::error_code ignored;
+        const bool existed = std::filesystem::exists(path, ignored);
+        TrackFile own;
+        TrackFile* file = impl_->OpenFileOf(track);
+        if (file == nullptr && existed) {
+            if (auto opened = own.Open(path); !opened.Ok()) {
+                ShowTrackFileProblem(ui, opened);
+                return false;
+            }
+            file = &own;
+        }
+        TrackFile none;
+        TrackPlanner planner(file != nullptr ? *file : none, piece.itemCount[track]);
+        TrackPlan plan;
+        if (auto failed = planner.Plan(track, existed, operations, plan)) {
+            ShowTrackFileProblem(ui, *failed);
+            return false;
+        }
+        if (update == CompiledUpdate::MoveWithRecords && plan.newCount > piece.Capacity()) {
+            ShowError(ui, ENOSPC);
+            return false;
+        }
+        newCounts.push_back(plan.newCount);
+        entry.regions.push_back(std::move(plan.region));
+    }
+
+    if (auto begun = journal->Begin(entry); !begun.Ok()) {
+        ShowWriteFailure(ui, begun, impl_->description);
+        return false;
+    }
+    if (auto applied = journal->Apply(entry, JournalSide::New); !applied.Ok()) {
+        // Whatever reached the tracks goes back; the journal keeps the old
+        // bytes should even that fail.
+        if (journal->Apply(entry, JournalSide::Old).Ok()) {
+            (void)journal->SetState(entry, JournalState::Void, true);
+        }
+        ShowWriteFailure(ui, applied, impl_->description);
+        return false;
+    }
+    for (auto& [track, file] : impl_->openFiles) {
+        (void)file->Refresh();
+    }
+
+    std::string selection(static_cast<std::size_t>(piece.TrackCount()), '0');
+    for (std::size_t i = 0; i < impl_->operations.size(); ++i) {
+        const auto& [track, operations] = impl_->operations[i];
+        if (update == CompiledUpdate::MoveWithRecords) {
+            MoveCompiledItems(piece, track, operations);
+            piece.itemCount[track] = newCounts[i];
+        } else if (track >= 1 && track <= piece.TrackCount()) {
+            selection[static_cast<std::size_t>(track - 1)] = '1';
+        }
+    }
+    if (update == CompiledUpdate::RecompileTracks) {
+        (void)RecalculateTracks(piece, paths, selection, ui, false);
+    }
+    // Done: should this byte not reach the disk, the tracks holding the new
+    // records tell the next Open that the edit was finished.
+    (void)journal->SetState(entry, JournalState::Done, false);
+    session.changedFlag = true;
+    for (std::size_t i = 0; i < impl_->operations.size(); ++i) {
+        const int track = impl_->operations[i].first;
+        const JournalRegion& region = entry.regions[i];
+        session.observers.TracksChanged(track, region.first,
+                                        std::max(newCounts[i], region.oldRecords));
+    }
+    return true;
+}
+
+}  // namespace sorvanta

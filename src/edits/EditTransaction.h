@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/TrackRecord.h"
+
+namespace sorvanta {
+
+struct Session;
+class TrackFile;
+class UserInterface;
+
+// How the compiled items of a changed track follow its records.
+enum class CompiledUpdate {
+    // The items of a splice move with their records (inserted places keep
+    // what the cells held; the caller compiles them, as Accept does).
+    MoveWithRecords,
+    // Each changed track is recompiled from its file after the write, as the
+    // passage edits want.
+    RecompileTracks,
+};
+
+// One change to the open piece's track files and compiled items, made so
+// that it can never half-happen and can be undone:
+//   1. the caller stages what each track becomes (Splice, SetEnd);
+//   2. Commit writes the old and the new bytes of every changed range to a
+//      journal in the piece directory and syncs it, writes the new records,
+//      syncs once, updates the compiled items, marks the journal complete,
+//      sets changedFlag and tells the piece's observers.
+// A program killed between 1 and the end of 2 leaves a journal that the next
+// Open rolls back (or forward, when every track was already written).
+// This is the only code that writes track records.
+class EditTransaction {
+public:
+    // description names the edit for Undo's status line ("Accept Item").
+    EditTransaction(Session& session, UserInterface& ui, std::string description);
+    EditTransaction(const EditTransaction&) = delete;
+    EditTransaction& operator=(const EditTransaction&) = delete;
+    ~EditTransaction();
+
+    // Uses an already open handle for track's file (the entry screen keeps
+    // its current track open); other tracks are opened by Commit.
+    void UseOpenFile(int track, TrackFile& file);
+
+    // Records first..first+removed-1 of track (from 1) are replaced by
+    // inserted; the later records move when the counts differ and the end
+    // marker follows the last item. first may be itemCount + 1 (appending).
+    // Several splices of one track must not overlap and are given in
+    // increasing order of first.
+    void Splice(int track, int first, int removed, std::vector<TrackRecord> inserted);
+    // Replaces records first.. with records, the count staying (the usual
+    // passage edit: a range rewritten in place).
+    void Replace(int track, int first, std::vector<TrackRecord> records);
+    // The track ends after count items: the end marker is written at
+    // count + 1; records after it stay in the file, unread, as before.
+    void SetEnd(int track, int count);
+
+    // Capacity grown during this edit (by the capacity box), kept so that an
+    // undo can put the smaller one back.
+    void NoteCapacityGrown(int oldCapacity);
+
+    // Carries the edit out. Answers false, after telling the user, when a
+    // file could not be read or written; tracks already written are then
+    // put back from the journal. An empty transaction commits nothing.
+    [[nodiscard]] bool Commit(CompiledUpdate update = CompiledUpdate::RecompileTracks);
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace sorvanta
