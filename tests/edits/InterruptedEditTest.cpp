@@ -55,7 +55,7 @@ protected:
         session.pieceDirectory = (scratch.Path() / "Sonata.PCR").string();
         fs::create_directory(session.pieceDirectory);
         session.piece.header.itemsPerTrack = 32000;
-        ASSERT_TRUE(AllocatePiece(session.piece, ui));
+        ASSERT_TRUE(AllocatePiece(session.piece).Ok());
         session.fileOpenFlag = true;
         for (int i = 0; i < 100; ++i) {
             melody.push_back(Numbered(i));
@@ -167,7 +167,7 @@ TEST_F(InterruptedEdit, KilledInTheMiddleOfALargeInsertThePieceOpensAsBefore)
                 piece.title = session.title;
                 piece.pieceDirectory = session.pieceDirectory;
                 piece.piece.header.itemsPerTrack = 32000;
-                if (!AllocatePiece(piece.piece, quiet)) {
+                if (!AllocatePiece(piece.piece).Ok()) {
                     _exit(2);
                 }
                 std::vector<TrackRecord> records;

@@ -208,7 +208,7 @@ TEST_F(UndoEdit, TheHistoryIsReadAgainFromThePieceDirectory)
     other.title = session.title;
     other.pieceDirectory = session.pieceDirectory;
     other.piece.header = session.piece.header;
-    ASSERT_TRUE(AllocatePiece(other.piece, ui));
+    ASSERT_TRUE(AllocatePiece(other.piece).Ok());
     ASSERT_EQ(UndoLastEdit(other, ui).outcome, UndoOutcome::Done);
     EXPECT_EQ(Bytes(2), before);
     // The window sees it: Redo takes it up.
