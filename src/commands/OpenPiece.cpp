@@ -197,7 +197,38 @@ void OpenPiece(Session& session, UserInterface& ui, MainWindowView& view, std::o
     OpenPath(session, ui, view, path);
 }
 
+// The file Open is to take for a piece named on the command line.
+std::string FileToOpen(const std::string& name)
+{
+    std::error_code ignored;
+    std::filesystem::path path = std::filesystem::absolute(name, ignored).lexically_normal();
+    if (!path.has_filename()) {
+        path = path.parent_path();  // "NAME.PCR/" names the directory
+    }
+    const std::string directoryName = path.filename().string();
+    if (!std::filesystem::is_directory(path, ignored) || !EndsWith(directoryName, PieceExtension)) {
+        return path.string();
+    }
+    const std::filesystem::path headerFile = path / directoryName;
+    if (std::filesystem::exists(headerFile, ignored)) {
+        return headerFile.string();
+    }
+    return path.string() + "/";  // inside the piece directory: Open rebuilds its header file
+}
+
 }  // namespace
+
+void OpenNamedPiece(Session& session, UserInterface& ui, MainWindowView& view, const std::string& name)
+{
+    GuardCommand(ui, [&] {
+        if (!OfferToSaveChanges(session, ui, SavePrompt::BeforeNewOrOpen)) {
+            return;
+        }
+        const std::string path = FileToOpen(name);
+        AddRecentFile(session, view, path);
+        OpenPath(session, ui, view, path);
+    });
+}
 
 void FileOpen(Session& session, UserInterface& ui, MainWindowView& view)
 {

@@ -19,6 +19,7 @@
 #include "midi/MidiMessages.h"
 #include "ports/GuardCommand.h"
 #include "ui/EntryScreen.h"
+#include "ui/FileNameText.h"
 #include "ui/ImbalanceWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
@@ -42,6 +43,11 @@ WindowApplication::~WindowApplication() = default;
 bool WindowApplication::Start()
 {
     return StartUp(session, *ui, *view, *platform);
+}
+
+void WindowApplication::OpenNamedPiece(const QString& name)
+{
+    sorvanta::OpenNamedPiece(session, *ui, *view, ToFileName(name));
 }
 
 void WindowApplication::Bind(const char* menuItem, std::function<void()> command)

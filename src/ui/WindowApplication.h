@@ -27,6 +27,9 @@ public:
     // unexpected error was shown and the program is to end.
     [[nodiscard]] bool Start();
 
+    // The piece named on the command line, opened as File, Open would.
+    void OpenNamedPiece(const QString& name);
+
     MainWindow& Window() { return *window; }
     Session& CurrentSession() { return session; }
     QtUserInterface& Ui() { return *ui; }

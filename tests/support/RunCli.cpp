@@ -36,7 +36,13 @@ int AnonymousFile()
 
 CliRun RunCli(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> words{SORVANTA_CLI_PATH};
+    return RunProgram(SORVANTA_CLI_PATH, arguments);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& unsetVariables)
+{
+    std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
@@ -50,6 +56,10 @@ CliRun RunCli(const std::vector<std::string>& arguments)
     if (child == 0) {
         dup2(outFd, STDOUT_FILENO);
         dup2(errFd, STDERR_FILENO);
+        for (const std::string& name : unsetVariables) {
+            unsetenv(name.c_str());
+        }
+        alarm(60);
         execv(argv[0], argv.data());
         _exit(127);
     }
