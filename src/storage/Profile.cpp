@@ -1,8 +1,5 @@
 #include "storage/Profile.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -10,33 +7,16 @@
 #include "storage/IniFile.h"
 #include "storage/ReadWholeFile.h"
 #include "storage/ReplaceFile.h"
+#include "storage/UserDirectories.h"
 
 namespace sorvanta {
-namespace {
-
-std::filesystem::path HomeDirectory()
-{
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return home;
-    }
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-        return entry->pw_dir;
-    }
-    return ".";
-}
-
-}  // namespace
 
 std::filesystem::path ProfileFilePath()
 {
     if (const char* file = std::getenv("SORVANTA_PROFILE"); file != nullptr && *file != '\0') {
         return file;
     }
-    // An XDG directory that is not absolute is to be ignored.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
-        return std::filesystem::path(config) / "sorvanta.ini";
-    }
-    return HomeDirectory() / ".config" / "sorvanta.ini";
+    return ConfigHome() / "sorvanta.ini";
 }
 
 std::string ProfileGet(const std::string& key)

@@ -101,6 +101,43 @@ TEST(GetFilePath, UsesTheStoredDirectoryOnlyWhenItExists)
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
+// An installed program lives in a directory it cannot write, such as /usr/bin.
+TEST(GetFilePath, AnInstalledProgramKeepsItsPiecesInTheMusicDirectory)
+{
+    ScratchDirectory scratch;
+    const std::filesystem::path home = scratch.Path() / "home";
+    const std::filesystem::path config = home / ".config";
+    std::filesystem::create_directories(config);
+    const std::filesystem::path program = scratch.Path() / "bin";
+    std::filesystem::create_directory(program);
+    FileDirectoryPlaces places{program, false, home, config};
+
+    // No user-dirs.dirs: ~/Music/Sorvanta, made on the spot.
+    EXPECT_EQ(GetFilePath(places), (home / "Music" / "Sorvanta").string());
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Music" / "Sorvanta"));
+
+    WriteBytes(config / "user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n");
+    EXPECT_EQ(GetFilePath(places), (home / "Musik" / "Sorvanta").string());
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Musik" / "Sorvanta"));
+
+    // A stored directory that exists still comes first.
+    const std::filesystem::path before = std::filesystem::current_path();
+    WriteBytes(scratch.ProfileFile(), "[sorvanta]\nFile Path=" + program.string() + "\n");
+    EXPECT_EQ(GetFilePath(places), program.string());
+    std::filesystem::current_path(before);
+
+    // A build tree the program may write keeps the pieces beside it.
+    WriteBytes(scratch.ProfileFile(), "[sorvanta]\nFile Path=" + (home / "gone").string() + "\n");
+    places.programDirectoryWritable = true;
+    EXPECT_EQ(GetFilePath(places), program.string());
+
+    // When the music directory cannot be made, the home directory serves.
+    places.programDirectoryWritable = false;
+    WriteBytes(home / "blocked", "a file, not a directory");
+    WriteBytes(config / "user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/blocked\"\n");
+    EXPECT_EQ(GetFilePath(places), home.string());
+}
+
 TEST(ShowError, ShowsTheNumberAndTheSystemTextUnderTheProgramTitle)
 {
     testing::FakeUserInterface ui;
