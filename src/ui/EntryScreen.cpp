@@ -59,6 +59,10 @@ std::optional<EntryKey> KeyOf(const QKeyEvent& event)
     if (event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
         return EntryKey::ShiftTab;
     }
+    // Some desktops give F12 to a drop-down terminal.
+    if (modifiers == Qt::ControlModifier && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+        return EntryKey::F12;
+    }
     if (modifiers != Qt::NoModifier) {
         return std::nullopt;
     }

@@ -27,6 +27,17 @@ QLabel* MakePanel(const char* name, QWidget* parent)
     return panel;
 }
 
+// The desktop's keys for a standard command. A key scheme that has none for
+// Quit (the Windows one, which Qt also uses where no desktop says otherwise)
+// still gets Ctrl+Q, the key Linux programs quit with.
+QList<QKeySequence> StandardShortcuts(QKeySequence::StandardKey key)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && key == QKeySequence::Quit)
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    return keys;
+}
+
 QString EscapeAmpersands(QString text)
 {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -91,6 +102,12 @@ void MainWindow::BuildMenus()
                                                      : menu->addAction(QLatin1String(item.caption));
             action->setObjectName(QLatin1String(item.objectName));
             action->setProperty("helpContext", item.helpContext);
+            if (item.shortcut != QKeySequence::UnknownKey)
+                action->setShortcuts(StandardShortcuts(item.shortcut));
+            // The window holds the action too, so its shortcut works while
+            // the menu is disabled.
+            if (item.keptInEntryMode)
+                addAction(action);
             if (!action->isSeparator())
                 action->setEnabled(false);
         }

@@ -9,14 +9,14 @@ constexpr int fileContext = 11;
 constexpr int playContext = 22;
 
 constexpr std::array fileItems{
-    MenuItemDefinition{"mnuFilNew", "&New...", fileContext},
-    MenuItemDefinition{"mnuFilOpen", "&Open...", fileContext},
+    MenuItemDefinition{"mnuFilNew", "&New...", fileContext, QKeySequence::New},
+    MenuItemDefinition{"mnuFilOpen", "&Open...", fileContext, QKeySequence::Open},
     MenuItemDefinition{"mnuFilRecalc", "&Recalc...", fileContext},
     MenuItemDefinition{"mnuFilDelete", "&Delete", fileContext},
-    MenuItemDefinition{"mnuFilSave", "&Save", fileContext},
+    MenuItemDefinition{"mnuFilSave", "&Save", fileContext, QKeySequence::Save, true},
     MenuItemDefinition{"mnuFilMid", "&Make .MID file...", fileContext},
     MenuItemDefinition{"mnuFilLine", "", fileContext},
-    MenuItemDefinition{"mnuFilExit", "E&xit", fileContext},
+    MenuItemDefinition{"mnuFilExit", "E&xit", fileContext, QKeySequence::Quit, true},
 };
 
 constexpr std::array editItems{
@@ -60,7 +60,7 @@ constexpr std::array miscItems{
 // the contents.
 constexpr std::array helpItems{
     MenuItemDefinition{"mnuHelpOverview", "&Overview", 0},
-    MenuItemDefinition{"mnuHelpContents", "&Contents", 0},
+    MenuItemDefinition{"mnuHelpContents", "&Contents", 0, QKeySequence::HelpContents},
     MenuItemDefinition{"mnuHelpUsingHelp", "&Using Help", 0},
     MenuItemDefinition{"mnuHelpDummy", "", 0},
     MenuItemDefinition{"mnuHelpAbout", "&About Sorvanta", 0},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <span>
 
 namespace sorvanta::ui {
@@ -9,6 +10,11 @@ struct MenuItemDefinition {
     const char* objectName;
     const char* caption;
     int helpContext;
+    // The desktop's shortcut for the command, beside the access key.
+    QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
+    // Saving and leaving stay at hand while the entry screen has the menus off:
+    // neither disturbs the item being typed.
+    bool keptInEntryMode = false;
 };
 
 struct MenuDefinition {

@@ -14,8 +14,12 @@
 
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
+#include "model/Piece.h"
+#include "model/PieceDefaults.h"
+#include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
+#include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"
 #include "ui/EntryNoteOptionsView.h"
 #include "ui/MainWindow.h"
@@ -134,6 +138,37 @@ TEST_F(EntryScreenTest, APassageTypedWithF12AfterEachItem)
     EXPECT_EQ(session.piece.Item(2, 4), (CompiledItem{75, 960, 80, 2}));
     EXPECT_EQ(Field("txtItem").text(), "5");
     EXPECT_EQ(program.Window().Tracks().Value(2), "4");
+}
+
+TEST_F(EntryScreenTest, CtrlEnterAcceptsAndCtrlSSavesWithoutLeavingTheEntryScreen)
+{
+    const fs::path header = fileDirectory / "ETUDE.PCR" / "ETUDE.PCR";
+    ASSERT_FALSE(fs::exists(header));
+    Press(Qt::Key_Return);
+    TypeEnter("2");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    TypeEnter("g");
+    TypeEnter("4");
+    QTest::keyClicks(QApplication::focusWidget(), "h");
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    Press(Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);  // the same note again
+    ASSERT_EQ(program.CurrentSession().piece.itemCount[2], 2);
+    EXPECT_EQ(Record(2, 2), (TrackRecord{"G", "4", "h", "0", "64", "1"}));
+    EXPECT_TRUE(program.CurrentSession().changedFlag);
+
+    const QString focusBefore = Focused();
+    {
+        sorvanta::testing::ModalScript noDialogExpected;
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(fs::exists(header)) << "Ctrl+S writes the header file";
+    EXPECT_FALSE(program.CurrentSession().changedFlag);
+    Piece saved;
+    sorvanta::testing::FakeUserInterface quiet;
+    EXPECT_TRUE(ReadHeaderFile(header, saved, PieceDefaults{}, quiet).Ok());
+    EXPECT_EQ(saved.itemCount[2], 2);
+    EXPECT_EQ(Focused(), focusBefore) << "the entry screen stays as it was";
 }
 
 TEST_F(EntryScreenTest, AForgottenNoteInsertedAndAnotherDeleted)

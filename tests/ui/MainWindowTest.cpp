@@ -126,6 +126,28 @@ TEST(MainWindowMenus, ItemsAreDisabledUntilACommandIsBound)
     EXPECT_FALSE(window.MenuAction("mnuFilOpen")->isEnabled());
 }
 
+TEST(MainWindowMenus, StandardCommandsCarryTheDesktopsShortcuts)
+{
+    MainWindow window;
+    const std::pair<const char*, QKeySequence::StandardKey> bound[] = {
+        {"mnuFilNew", QKeySequence::New},   {"mnuFilOpen", QKeySequence::Open},
+        {"mnuFilSave", QKeySequence::Save}, {"mnuFilExit", QKeySequence::Quit},
+        {"mnuHelpContents", QKeySequence::HelpContents},
+    };
+    for (const auto& [name, key] : bound) {
+        SCOPED_TRACE(name);
+        QAction* action = window.MenuAction(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->shortcut().isEmpty());
+        if (!QKeySequence::keyBindings(key).isEmpty()) {
+            EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key));
+        }
+    }
+    EXPECT_EQ(window.MenuAction("mnuFilSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(window.MenuAction("mnuFilExit")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    EXPECT_TRUE(window.MenuAction("mnuFilRecalc")->shortcut().isEmpty());
+}
+
 TEST(MainWindowMenus, OpeningAMenuReportsItsName)
 {
     MainWindow window;

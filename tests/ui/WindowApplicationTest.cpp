@@ -119,6 +119,22 @@ TEST_F(WindowApplicationTest, AccessKeysOpenTheMenuAndChooseTheItem)
     EXPECT_EQ(shown, "frmDirectory");
 }
 
+TEST_F(WindowApplicationTest, CtrlOShowsTheOpenDialog)
+{
+    QString shown;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QFileDialog>([&](QFileDialog& dialog) {
+            shown = dialog.objectName();
+            dialog.reject();
+        });
+        program.Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+        QTest::keyClick(&program.Window(), Qt::Key_O, Qt::ControlModifier);
+    }
+    EXPECT_EQ(shown, "openDialog");
+}
+
 TEST_F(WindowApplicationTest, TypingInABoxClearsItsDefaultBox)
 {
     bool ticked = true;
