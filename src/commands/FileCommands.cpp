@@ -8,6 +8,7 @@
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "ports/MainWindowView.h"
+#include "ports/Platform.h"
 #include "ports/UserInterface.h"
 
 namespace sorvanta {
@@ -29,15 +30,21 @@ void FileRecalc(Session& session, UserInterface& ui, MainWindowView& view)
     (void)RecalculateTracks(session, ui);
 }
 
-void FileDelete(Session& session, UserInterface& ui)
+void FileDelete(Session& session, UserInterface& ui, Platform& platform)
 {
     if (!session.fileOpenFlag) {
         ShowNoFileOpen(ui);
         return;
     }
-    ui.ShowMessage("Use Windows File Manager or Windows Explorer to delete an individual track, the '.PCR' "
-                   "file, or the entire folder.",
-                   "Delete File", MessageIcon::Information);
+    const std::string title = "Delete File";
+    const MessageResult answer = ui.ShowMessage(
+        "Use your desktop's file manager to delete an individual track, the '.PCR' file, or the entire "
+        "folder.\n\nShow the file directory " + session.fileDirectory + " in the file manager?",
+        title, MessageIcon::Information, MessageButtons::YesNo);
+    if (answer == MessageResult::Yes && !platform.OpenInFileManager(session.fileDirectory)) {
+        ui.ShowMessage("No file manager could be started to show " + session.fileDirectory + ".", title,
+                       MessageIcon::Exclamation);
+    }
 }
 
 bool FileExit(Session& session, UserInterface& ui, MainWindowView& view)

@@ -29,6 +29,9 @@ public:
     virtual int ScreenHeight() = 0;
     // Directory of the running executable, without a trailing separator.
     virtual std::string ProgramDirectory() = 0;
+    // Shows the directory in the desktop's file manager; false when none
+    // could be started.
+    virtual bool OpenInFileManager(const std::string& directory) = 0;
 };
 
 }  // namespace sorvanta

@@ -3,10 +3,12 @@
 #include <sys/utsname.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QUrl>
 #include <fstream>
 #include <sstream>
 
@@ -157,6 +159,11 @@ int QtPlatform::ScreenHeight()
 std::string QtPlatform::ProgramDirectory()
 {
     return ToFileName(QCoreApplication::applicationDirPath());
+}
+
+bool QtPlatform::OpenInFileManager(const std::string& directory)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(FileNameToQString(directory)));
 }
 
 }  // namespace sorvanta::ui

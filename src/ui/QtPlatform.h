@@ -10,7 +10,8 @@
 namespace sorvanta::ui {
 
 // Platform on Linux: programs started with QProcess (never through a shell),
-// system information from uname and /proc, the screen size from Qt.
+// system information from uname and /proc, the screen size from Qt, the file
+// manager that the desktop opens directories with.
 class QtPlatform : public Platform {
 public:
     // While a started program runs, blockedWhileWaiting (the main window's
@@ -23,6 +24,7 @@ public:
     int ScreenWidth() override;
     int ScreenHeight() override;
     std::string ProgramDirectory() override;
+    bool OpenInFileManager(const std::string& directory) override;
 
 private:
     QPointer<QWidget> blockedWhileWaiting;

@@ -62,7 +62,7 @@ void WindowApplication::BindCommands()
     Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
     Bind("mnuFilOpen", [this] { FileOpen(session, *ui, *view); });
     Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui, *view); });
-    Bind("mnuFilDelete", [this] { FileDelete(session, *ui); });
+    Bind("mnuFilDelete", [this] { FileDelete(session, *ui, *platform); });
     Bind("mnuFilSave", [this] { (void)FileSave(session, *ui); });
     Bind("mnuFilMid", [this] { (void)MakeMidiFile(session, *ui, *view); });
     Bind("mnuFilExit", [this] { Exit(); });

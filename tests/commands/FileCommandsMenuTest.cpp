@@ -9,6 +9,7 @@
 #include "model/AllocatePiece.h"
 #include "storage/Profile.h"
 #include "support/FakeMainWindowView.h"
+#include "support/FakePlatform.h"
 #include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"
 #include "support/TrackFileBytes.h"
@@ -23,6 +24,7 @@ protected:
     testing::ScratchDirectory scratch;
     testing::FakeUserInterface ui;
     testing::FakeMainWindowView view;
+    testing::FakePlatform platform;
     Session session;
 
     // An open piece AB whose track 2 file holds two items and track 3 one,
@@ -60,7 +62,7 @@ protected:
 TEST_F(FileMenuTest, CommandsThatNeedAPieceSaySoWhenNoneIsOpen)
 {
     FileRecalc(session, ui, view);
-    FileDelete(session, ui);
+    FileDelete(session, ui, platform);
     ASSERT_EQ(ui.messages.size(), 2u);
     for (const auto& message : ui.messages) {
         EXPECT_EQ(message.text, "No file has yet been opened");
@@ -96,16 +98,41 @@ TEST_F(FileMenuTest, RecalcWithNoTrackChosenDoesNothing)
     EXPECT_EQ(ui.status.count(1), 0u) << "no progress text";
 }
 
-TEST_F(FileMenuTest, DeleteOnlyTellsWhereToDelete)
+TEST_F(FileMenuTest, DeleteOnlyTellsWhereToDeleteAndOffersTheFileManager)
 {
     OpenPiece();
-    FileDelete(session, ui);
-    EXPECT_EQ(ui.LastMessage().text,
-              "Use Windows File Manager or Windows Explorer to delete an individual track, the '.PCR' file, or "
-              "the entire folder.");
-    EXPECT_EQ(ui.LastMessage().title, "Delete File");
-    EXPECT_EQ(ui.LastMessage().icon, MessageIcon::Information);
-    EXPECT_TRUE(fs::exists(scratch.Path() / "AB.PCR" / "AB02"));
+    session.fileDirectory = scratch.Path().string();
+    struct Case {
+        const char* name;
+        MessageResult answer;
+        bool fileManagerStarts;
+        std::vector<std::string> shown;
+        std::size_t messages;
+    } cases[] = {
+        {"no", MessageResult::No, true, {}, 1},
+        {"yes", MessageResult::Yes, true, {scratch.Path().string()}, 1},
+        {"yes, but no file manager", MessageResult::Yes, false, {scratch.Path().string()}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        ui.scriptedButtons = {c.answer};
+        platform.fileManagerDirectories.clear();
+        platform.fileManagerStarts = c.fileManagerStarts;
+        FileDelete(session, ui, platform);
+        ASSERT_EQ(ui.messages.size(), c.messages);
+        EXPECT_EQ(ui.messages[0].text,
+                  "Use your desktop's file manager to delete an individual track, the '.PCR' file, or the entire "
+                  "folder.\n\nShow the file directory " + scratch.Path().string() + " in the file manager?");
+        EXPECT_EQ(ui.messages[0].title, "Delete File");
+        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Information);
+        EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(platform.fileManagerDirectories, c.shown);
+        if (c.messages == 2) {
+            EXPECT_EQ(ui.messages[1].text, "No file manager could be started to show " + scratch.Path().string() + ".");
+        }
+        EXPECT_TRUE(fs::exists(scratch.Path() / "AB.PCR" / "AB02"));
+    }
 }
 
 TEST_F(FileMenuTest, ExitWithUnsavedChangesAndCancelKeepsTheProgramRunning)

@@ -23,12 +23,19 @@ public:
     int screenWidth = 1024;
     int screenHeight = 768;
     std::string programDirectory = "/opt/sorvanta";
+    std::vector<std::string> fileManagerDirectories;
+    bool fileManagerStarts = true;
 
     bool RunProgramAndWait(const std::string& commandLine, const std::string& argument) override;
     SystemInformation GetSystemInformation() override { return systemInformation; }
     int ScreenWidth() override { return screenWidth; }
     int ScreenHeight() override { return screenHeight; }
     std::string ProgramDirectory() override { return programDirectory; }
+    bool OpenInFileManager(const std::string& directory) override
+    {
+        fileManagerDirectories.push_back(directory);
+        return fileManagerStarts;
+    }
 };
 
 }  // namespace sorvanta::testing
