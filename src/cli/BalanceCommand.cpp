@@ -24,7 +24,7 @@ public:
     MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
                               MessageButtons buttons) override
     {
-        if (text == midi_messages::InBalance || text == midi_messages::OutOfBalance) {
+        if (text == miditext::InBalance || text == miditext::OutOfBalance) {
             verdict = text;
             return MessageResult::Ok;
         }

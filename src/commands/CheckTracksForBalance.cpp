@@ -1,6 +1,6 @@
 #include "commands/CheckTracksForBalance.h"
 
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
 #include "midi/CheckBalance.h"
@@ -20,7 +20,7 @@ BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui)
     session.trackSelection.assign(static_cast<std::size_t>(session.piece.TrackCount()), '1');
     // A data error has been reported; the lengths of what compiled still help.
     static_cast<void>(RecalculateTracks(session, ui));
-    ui.SetStatus(1, midi_messages::CheckingBalance);
+    ui.SetStatus(1, miditext::CheckingBalance);
     ui.SetStatus(2, "");
     EventLists lists;
     BuildEventLists(session.piece, lists);
@@ -29,7 +29,7 @@ BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui)
     if (!balance.balanced) {
         return BalanceCheckOutcome::OutOfBalance;
     }
-    ui.ShowMessage(midi_messages::InBalance, ProgramTitle, MessageIcon::None);
+    ui.ShowMessage(miditext::InBalance, ProgramTitle, MessageIcon::None);
     ui.SetStatus(1, "");
     return BalanceCheckOutcome::InBalance;
 }

@@ -49,7 +49,7 @@ DirectoryDialog::OkResult DirectoryDialog::Ok()
     }
     session_.fileDirectory = chosen_;
     if (setAsDefault_) {
-        const FileWriteResult written = ProfilePut("File Path", chosen_);
+        const FileWriteResult written = ProfilePut(FilePathKey, chosen_);
         if (!written.Ok()) {
             ShowWriteFailure(ui_, written, Caption);
         }

@@ -1,7 +1,7 @@
 #include "commands/FileCommands.h"
 
 #include "commands/ChooseTracks.h"
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/RecentFiles.h"
 #include "commands/SaveChanges.h"

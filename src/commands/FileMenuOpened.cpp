@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "commands/CommandMessages.h"
 #include "commands/Session.h"
 #include "ports/UserInterface.h"
 
@@ -10,7 +11,7 @@ namespace sorvanta {
 
 void ShowItemCountColumn(const Session& session, UserInterface& ui)
 {
-    ui.SetTrackColumnHeading("Items Entered");
+    ui.SetTrackColumnHeading(commandtext::ItemsEnteredHeading);
     const int tracks = std::min(session.piece.header.trackCount, session.piece.TrackCount());
     for (int track = 1; track <= tracks; ++track) {
         ui.SetTrackColumnValue(track, std::to_string(session.piece.itemCount[track]));

@@ -41,7 +41,7 @@ FileDirectoryPlaces FileDirectoryPlaces::OfThisProgram()
 
 std::string GetFilePath(const FileDirectoryPlaces& places)
 {
-    const std::string stored = ProfileGet("File Path");
+    const std::string stored = ProfileGet(FilePathKey);
     std::error_code error;
     if (!stored.empty() && std::filesystem::is_directory(stored, error) && chdir(stored.c_str()) == 0) {
         return stored;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
 #include "midi/MidiMessages.h"
@@ -23,7 +23,7 @@ LocateImbalanceResult LocateImbalance(Session& session, UserInterface& ui)
     ui.SetStatus(1, LocatingImbalance);
     ui.SetStatus(2, "");
     BarReport report = MeasureBars(session.piece);
-    ui.SetTrackColumnHeading(midi_messages::DurationsHeading);
+    ui.SetTrackColumnHeading(miditext::DurationsHeading);
     for (int t = 1; t < static_cast<int>(report.trackTicks.size()); ++t) {
         ui.SetTrackColumnValue(t, std::to_string(report.trackTicks[t]));
     }

@@ -1,6 +1,6 @@
 #include "commands/MakeMidiFile.h"
 
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/MidiFileDialog.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
@@ -33,7 +33,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
     }
 
     ui.SetBusy(true);
-    ui.SetStatus(1, midi_messages::CheckingBalance);
+    ui.SetStatus(1, miditext::CheckingBalance);
     ui.SetStatus(2, "");
     const bool modified = kind == MidiFileKind::Modified;
     EventLists lists;
@@ -64,7 +64,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
         return result;
     }
 
-    ui.SetStatus(1, midi_messages::MakingMidiFile);
+    ui.SetStatus(1, miditext::MakingMidiFile);
     ui.SetBusy(true);
     MidiFileRequest request;
     request.kind = kind;
@@ -76,7 +76,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
     if (!bytes.Ok()) {
         ui.SetStatus(1, "");
         ui.SetBusy(false);
-        ui.ShowMessage(bytes.problem, midi_messages::ProblemTitle, MessageIcon::Exclamation);
+        ui.ShowMessage(bytes.problem, miditext::ProblemTitle, MessageIcon::Exclamation);
         result.outcome = MidiFileOutcome::Refused;
         return result;
     }
@@ -84,7 +84,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
     ui.SetStatus(1, "");
     ui.SetBusy(false);
     if (!written.Ok()) {
-        ShowWriteFailure(ui, written, midi_messages::ProblemTitle);
+        ShowWriteFailure(ui, written, miditext::ProblemTitle);
         result.outcome = MidiFileOutcome::WriteFailed;
         return result;
     }

@@ -11,6 +11,7 @@
 #include "commands/RecoverInterruptedEdit.h"
 #include "commands/RecentFiles.h"
 #include "commands/SaveChanges.h"
+#include "commands/CommandMessages.h"
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "commands/StartUp.h"
@@ -105,7 +106,7 @@ std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui
     const std::string fileDirectory = std::filesystem::path(pieceDirectory).parent_path().string();
     const FileWriteResult written = WriteHeaderFile(headerPath, session.piece, fileDirectory);
     if (!written.Ok()) {
-        ShowWriteFailure(ui, written, "Save File");
+        ShowWriteFailure(ui, written, commandtext::SaveFileTitle);
         return std::nullopt;
     }
     session.changedFlag = false;

@@ -90,7 +90,7 @@ private:
                 continue;
             }
             if (!compiled.Ok()) {
-                ui_.ShowMessage(messages::DataError(track, item), messages::dataErrorTitle,
+                ui_.ShowMessage(modeltext::DataError(track, item), modeltext::DataErrorTitle,
                                 MessageIcon::Exclamation);
                 ResetStatusLine(ui_);
                 result_ = {RecalculateStatus::DataError, track, item, {}, {}};

@@ -1,5 +1,6 @@
 #include "commands/ResetStatusLine.h"
 
+#include "commands/CommandMessages.h"
 #include "ports/UserInterface.h"
 
 namespace sorvanta {
@@ -7,7 +8,7 @@ namespace sorvanta {
 void ResetStatusLine(UserInterface& ui)
 {
     ui.SetStatus(1, "");
-    ui.SetStatus(2, "Select a menu item");
+    ui.SetStatus(2, commandtext::ResetStatusInstruction);
     ui.SetBusy(false);
 }
 

@@ -1,18 +1,12 @@
 #include "commands/SaveChanges.h"
 
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "ports/UserInterface.h"
 #include "storage/HeaderFile.h"
 
 namespace sorvanta {
-namespace {
-
-constexpr const char* SaveFileTitle = "Save File";
-
-}  // namespace
-
 bool OfferToSaveChanges(Session& session, UserInterface& ui, SavePrompt form)
 {
     if (!session.changedFlag || (form == SavePrompt::BeforeNewOrOpen && session.title.empty())) {
@@ -23,7 +17,7 @@ bool OfferToSaveChanges(Session& session, UserInterface& ui, SavePrompt form)
                                  : "Do you wish to save the changes to " + session.title + "?";
     const MessageButtons buttons =
         form == SavePrompt::BeforeRecentFile ? MessageButtons::YesNo : MessageButtons::YesNoCancel;
-    switch (ui.ShowMessage(text, SaveFileTitle, MessageIcon::Stop, buttons)) {
+    switch (ui.ShowMessage(text, commandtext::SaveFileTitle, MessageIcon::Stop, buttons)) {
     case MessageResult::Yes:
         // With no piece open Save only says so; there is nothing to lose by
         // going on.
@@ -51,7 +45,7 @@ bool FileSave(Session& session, UserInterface& ui)
     if (!written.Ok()) {
         ui.ShowMessage(WriteFailureText(written) +
                            "\n\nThe header file on disk is unchanged and the changes are not saved yet.",
-                       SaveFileTitle, MessageIcon::Exclamation);
+                       commandtext::SaveFileTitle, MessageIcon::Exclamation);
         return false;
     }
     session.changedFlag = false;

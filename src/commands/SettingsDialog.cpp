@@ -116,7 +116,7 @@ std::optional<SettingsField> SettingsDialog::Ok()
         return SettingsField::Actsen;
     }
     header.ppqn = static_cast<int>(*ppqn);
-    makeDefault(SettingsField::Actsen, "Actsen", defaults.ppqn, header.ppqn);
+    makeDefault(SettingsField::Actsen, PpqnKey, defaults.ppqn, header.ppqn);
 
     const auto tempoAdjust = NumberInRange(Text(SettingsField::Temadj), std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max());
@@ -124,7 +124,7 @@ std::optional<SettingsField> SettingsDialog::Ok()
         return SettingsField::Temadj;
     }
     header.tempoAdjust = static_cast<std::int32_t>(*tempoAdjust);
-    makeDefault(SettingsField::Temadj, "Temadj", defaults.tempoAdjust, header.tempoAdjust);
+    makeDefault(SettingsField::Temadj, TempoAdjustKey, defaults.tempoAdjust, header.tempoAdjust);
 
     // The Delay box is only shown: the delay follows the tempo adjustment.
     header.delay = static_cast<std::int32_t>(std::lround(header.tempoAdjust * 0.1));
@@ -139,13 +139,13 @@ std::optional<SettingsField> SettingsDialog::Ok()
     }
 
     header.trackCount = static_cast<int>(*tracks);
-    makeDefault(SettingsField::Tracks, "Tracks", defaults.trackCount, header.trackCount);
+    makeDefault(SettingsField::Tracks, TrackCountKey, defaults.trackCount, header.trackCount);
 
     if (!capacity) {
         return SettingsField::Nts;
     }
     header.itemsPerTrack = static_cast<int>(*capacity);
-    makeDefault(SettingsField::Nts, "Nts", defaults.itemsPerTrack, header.itemsPerTrack);
+    makeDefault(SettingsField::Nts, ItemsPerTrackKey, defaults.itemsPerTrack, header.itemsPerTrack);
 
     session_.changedFlag = true;
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 
+#include "commands/CommandMessages.h"
 #include "commands/GetFilePath.h"
 #include "commands/RecentFiles.h"
 #include "commands/Session.h"
@@ -57,11 +58,11 @@ void PlaceMainWindow(Session& session, MainWindowView& view, Platform& platform)
         view.PlaceMainWindow({true, view.MainWindowDesignGeometry(), 1.0});
         return;
     }
-    const std::string resolution = ProfileGet("Resolution");
+    const std::string resolution = ProfileGet(ResolutionKey);
     if (resolution.empty()) {
         // Written for the user to find and change; when it cannot be written
         // the window is simply centred, as the setting would say.
-        (void)ProfilePut("Resolution", " 0");
+        (void)ProfilePut(ResolutionKey, " 0");
     }
     session.scaleWindows = ParseInteger(resolution).value_or(0) != 0;
     const FormGeometry design = view.MainWindowDesignGeometry();
@@ -118,7 +119,7 @@ void LoadMainWindow(Session& session, UserInterface& ui, MainWindowView& view, P
     session.fileOpenFlag = false;
 
     view.LeaveEntryMode();
-    ui.SetStatus(2, "Select a Menu Item");
+    ui.SetStatus(2, commandtext::MenuInstructions);
 }
 
 }  // namespace sorvanta

@@ -11,7 +11,6 @@ namespace sorvanta::entrytext {
 inline constexpr const char* EntryInstructions =
     "Accept=F12 or Alt + i; Exit=Esc or Alt + x ;Next input=Enter or Tab;"
     "Previous input=up arrow or Shift+Tab";
-inline constexpr const char* MenuInstructions = "Select a Menu Item";
 
 // Help line per field
 inline constexpr const char* HelpTempo = "Enter number of quarter notes per time period";
@@ -49,7 +48,6 @@ inline constexpr const char* HintNote = "Press F7 for various Options";
 inline constexpr const char* HintEscape = "(Press Esc to Terminate)";
 inline constexpr const char* AcceptCaption = "Accept &Item";
 inline constexpr const char* ExitCaption = "E&xit to Menu";
-inline constexpr const char* ItemsEntered = "Items Entered";
 
 // Track rules of the note field; the title is the program's.
 inline constexpr const char* OnlyTrack1 = "Only Tempo and Meter changes allowed on Track 1";

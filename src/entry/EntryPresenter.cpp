@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/CommandMessages.h"
 #include "commands/Session.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryTrack.h"
@@ -87,7 +88,7 @@ void EntryPresenter::LeaveEntryMode()
     view_.SetEntryEnabled(false);
     state_.focus = EntryField::None;
     ui_.SetStatus(1, "");
-    ui_.SetStatus(2, MenuInstructions);
+    ui_.SetStatus(2, commandtext::MenuInstructions);
     track_.reset();
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "model/NoteTokens.h"
+
 namespace sorvanta {
 
 // The Options at Note dialog (F7 in the note field): one of six tokens for
@@ -18,12 +20,12 @@ public:
     };
     static constexpr const char* caption = "Options at Note";
     static constexpr std::array<Option, 6> options = {{
-        {"optSusof", "&SUSOF", "SUSOF", "Sustaining Pedal Off (not needed in continuous pedaling)"},
-        {"optSofof", "S&OFOF", "SOFOF", "Soft Pedal Off "},
-        {"optSosof", "SO&SOF", "SOSOF", "Sostenuto Pedal Off"},
-        {"optEnd", "&END", "END", "Delete from this item on "},
-        {"optTempo", "&TEMPO", "TEMPO", "Tempo Change (Track 1 only)"},
-        {"optMeter", "&METER", "METER", "Time Signature (Track 1 only)"},
+        {"optSusof", "&SUSOF", TokenSustainOff, "Sustaining Pedal Off (not needed in continuous pedaling)"},
+        {"optSofof", "S&OFOF", TokenSoftOff, "Soft Pedal Off "},
+        {"optSosof", "SO&SOF", TokenSostenutoOff, "Sostenuto Pedal Off"},
+        {"optEnd", "&END", TokenEnd, "Delete from this item on "},
+        {"optTempo", "&TEMPO", TokenTempo, "Tempo Change (Track 1 only)"},
+        {"optMeter", "&METER", TokenMeter, "Time Signature (Track 1 only)"},
     }};
     // Placement after centring, in twips (1 twip = 1/15 pixel at 96 dpi).
     static constexpr int offsetRightTwips = 1000;

@@ -28,7 +28,7 @@ bool Refuses(BalanceRule rule, std::int64_t difference, int tolerance)
 
 void ReportOutOfBalance(UserInterface& ui)
 {
-    ui.ShowMessage(midi_messages::OutOfBalance, ProgramTitle, MessageIcon::None);
+    ui.ShowMessage(miditext::OutOfBalance, ProgramTitle, MessageIcon::None);
     ui.SetStatus(1, "");
 }
 
@@ -47,7 +47,7 @@ int BalanceTolerance(BalanceRule rule, const PieceHeader& header)
 void ShowTrackTicks(const EventLists& lists, BalanceRule rule, const std::string& trackEnableMask,
                     UserInterface& ui)
 {
-    ui.SetTrackColumnHeading(midi_messages::DurationsHeading);
+    ui.SetTrackColumnHeading(miditext::DurationsHeading);
     for (int t = 1; t <= lists.TrackCount(); ++t) {
         const bool hidden = HonoursMask(rule) && IsTrackSuppressed(trackEnableMask, t);
         ui.SetTrackColumnValue(t, hidden ? "0" : std::to_string(lists.trackTicks[t]));
@@ -106,7 +106,7 @@ BalanceResult CheckBalance(EventLists& lists, BalanceRule rule, const PieceHeade
         }
         const auto difference = static_cast<int>(result.balanceReference - ticks);
         if (!SpreadCorrection(lists.eventList[t], lists.itemCount[t], difference)) {
-            ui.ShowMessage("Track " + std::to_string(t) + midi_messages::CorrectionImpossible,
+            ui.ShowMessage("Track " + std::to_string(t) + miditext::CorrectionImpossible,
                            ProgramTitle, MessageIcon::None);
             ui.SetStatus(1, "");
             result.balanced = false;

@@ -106,9 +106,9 @@ void FileBuilder::Delta(std::int64_t ticks, int track, int item)
         return;
     }
     if (ticks < 0) {
-        problem = TrackItem(track, item) + midi_messages::NegativeTime;
+        problem = TrackItem(track, item) + miditext::NegativeTime;
     } else if (ticks > MaxVarLen) {
-        problem = TrackItem(track, item) + midi_messages::TimeTooLong;
+        problem = TrackItem(track, item) + miditext::TimeTooLong;
     } else {
         cursor = EncodeVarLen(cursor, static_cast<std::uint32_t>(ticks));
     }
@@ -164,7 +164,7 @@ std::size_t FileBuilder::SetUpRoom() const
     // Four controller and program events, three texts with their headers, a
     // time signature and a tempo.
     return 64 + request.choices.copyright.size() + request.choices.title.size() +
-           std::char_traits<char>::length(midi_messages::CreatedBy);
+           std::char_traits<char>::length(miditext::CreatedBy);
 }
 
 void FileBuilder::SetUpEvents()
@@ -180,7 +180,7 @@ void FileBuilder::SetUpEvents()
     if (!request.choices.title.empty()) {
         TextEvent(0x01, request.choices.title);
     }
-    TextEvent(0x01, midi_messages::CreatedBy);
+    TextEvent(0x01, miditext::CreatedBy);
     const bool always = request.kind == MidiFileKind::Modified;
     if (always || !FirstEntryOfTempoTrackIs(keys::Meter)) {
         Byte(0x00);
@@ -189,7 +189,7 @@ void FileBuilder::SetUpEvents()
     if (always || !FirstEntryOfTempoTrackIs(keys::Tempo)) {
         Byte(0x00);
         if (!TempoEvent(LeadingNumber(request.pieceTempo))) {
-            problem = midi_messages::PieceTempoTooSlow;
+            problem = miditext::PieceTempoTooSlow;
         }
     }
 }
@@ -253,11 +253,11 @@ void FileBuilder::TrackEvents(int track)
             Delta(pendingTicks, track, entry.item);
             pendingTicks = 0;
             if (!TempoEvent(entry.value)) {
-                problem = TrackItem(track, entry.item) + midi_messages::TempoTooSlow;
+                problem = TrackItem(track, entry.item) + miditext::TempoTooSlow;
             }
         } else if (key == keys::Meter) {
             if (entry.ticks < 0 || entry.ticks > 255) {
-                problem = TrackItem(track, entry.item) + midi_messages::MeterOutOfRange;
+                problem = TrackItem(track, entry.item) + miditext::MeterOutOfRange;
                 return;
             }
             Delta(pendingTicks, track, entry.item);
@@ -308,7 +308,7 @@ void FileBuilder::ActiveSenseChunk(int interval)
     const std::int64_t messages = end / interval + 1;
     // A chunk's length field has four bytes.
     if (8 * messages + 8 > static_cast<std::int64_t>(UINT32_MAX)) {
-        problem = midi_messages::ActiveSenseTooLong;
+        problem = miditext::ActiveSenseTooLong;
         return;
     }
     const std::size_t start = BeginChunk(static_cast<std::size_t>(8 * messages + 8));
@@ -330,13 +330,13 @@ MidiFileBytes FileBuilder::Build()
 {
     const int division = request.settings.midiDivision;
     if (division < 1 || division > MaxDivision) {
-        return {"", midi_messages::DivisionOutOfRange};
+        return {"", miditext::DivisionOutOfRange};
     }
     std::optional<int> interval;
     if (request.choices.activeSenseOn) {
         interval = ParseActiveSenseInterval(request.choices.activeSenseInterval);
         if (!interval) {
-            return {"", midi_messages::ActiveSenseOutOfRange};
+            return {"", miditext::ActiveSenseOutOfRange};
         }
     }
     std::size_t estimate = 1024;

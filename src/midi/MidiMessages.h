@@ -1,6 +1,7 @@
 #pragma once
 
-namespace sorvanta::midi_messages {
+// Texts of the balance check and the MIDI file, each written once here.
+namespace sorvanta::miditext {
 
 inline constexpr const char* OutOfBalance = "Tracks out of balance";
 inline constexpr const char* InBalance = "Tracks are in balance";
@@ -30,4 +31,4 @@ inline constexpr const char* ActiveSenseTooLong =
 inline constexpr const char* CorrectionImpossible =
     " cannot be corrected: it has no note or rest left to lengthen or shorten";
 
-}  // namespace sorvanta::midi_messages
+}  // namespace sorvanta::miditext

@@ -1,6 +1,6 @@
 #include "model/Messages.h"
 
-namespace sorvanta::messages {
+namespace sorvanta::modeltext {
 
 std::string CapacityReached(int track)
 {
@@ -13,4 +13,4 @@ std::string DataError(int track, int item)
     return "Error in data on Track " + std::to_string(track) + ", Item " + std::to_string(item);
 }
 
-}  // namespace sorvanta::messages
+}  // namespace sorvanta::modeltext

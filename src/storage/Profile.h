@@ -10,6 +10,14 @@ namespace sorvanta {
 // Every setting lives in the section named after the program.
 inline constexpr const char* ProfileSection = "sorvanta";
 
+// The keys of the settings read and written in more than one place.
+inline constexpr const char* FilePathKey = "File Path";
+inline constexpr const char* ResolutionKey = "Resolution";
+inline constexpr const char* ItemsPerTrackKey = "Nts";
+inline constexpr const char* TrackCountKey = "Tracks";
+inline constexpr const char* PpqnKey = "Actsen";
+inline constexpr const char* TempoAdjustKey = "Temadj";
+
 // The settings file: $SORVANTA_PROFILE when set, else sorvanta.ini in
 // $XDG_CONFIG_HOME, else in ~/.config.
 std::filesystem::path ProfileFilePath();

@@ -21,16 +21,16 @@ std::int64_t SettingOr(const char* key, std::int64_t fallback, std::int64_t low,
 void ReadPieceDefaults(PieceDefaults& defaults)
 {
     const PieceDefaults builtIn;
-    defaults.itemsPerTrack = static_cast<int>(SettingOr("Nts", builtIn.itemsPerTrack, 1, 32767));
-    defaults.trackCount = static_cast<int>(SettingOr("Tracks", builtIn.trackCount, 1, 16));
-    defaults.ppqn = static_cast<int>(SettingOr("Actsen", builtIn.ppqn, 1, 32767));
+    defaults.itemsPerTrack = static_cast<int>(SettingOr(ItemsPerTrackKey, builtIn.itemsPerTrack, 1, 32767));
+    defaults.trackCount = static_cast<int>(SettingOr(TrackCountKey, builtIn.trackCount, 1, 16));
+    defaults.ppqn = static_cast<int>(SettingOr(PpqnKey, builtIn.ppqn, 1, 32767));
 }
 
 void ReadStartUpDefaults(PieceDefaults& defaults)
 {
     ReadPieceDefaults(defaults);
     defaults.tempoAdjust =
-        static_cast<std::int32_t>(SettingOr("Temadj", defaults.tempoAdjust, INT32_MIN, INT32_MAX));
+        static_cast<std::int32_t>(SettingOr(TempoAdjustKey, defaults.tempoAdjust, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace sorvanta

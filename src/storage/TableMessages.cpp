@@ -11,7 +11,7 @@ namespace sorvanta {
 
 void ShowCapacityMessage(UserInterface& ui, int track)
 {
-    ui.ShowMessage(messages::CapacityReached(track), messages::spaceLimitationTitle,
+    ui.ShowMessage(modeltext::CapacityReached(track), modeltext::SpaceLimitationTitle,
                    MessageIcon::Stop);
 }
 
@@ -21,7 +21,7 @@ void ShowTableProblem(UserInterface& ui, const TableResult& result)
     case TableStatus::Ok:
         return;
     case TableStatus::OutOfMemory:
-        ui.ShowMessage(messages::outOfMemoryText, messages::outOfMemoryTitle,
+        ui.ShowMessage(modeltext::OutOfMemoryText, modeltext::OutOfMemoryTitle,
                        MessageIcon::Exclamation);
         return;
     case TableStatus::TrackFull:

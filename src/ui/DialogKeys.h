@@ -5,6 +5,10 @@ class QWidget;
 
 namespace sorvanta::ui {
 
+// The captions of every dialog's two buttons.
+inline constexpr const char* OkCaption = "&OK";
+inline constexpr const char* CancelCaption = "&Cancel";
+
 // In the program's dialogs Enter moves to the next field and the Up arrow to
 // the previous one, in every text box of the dialog.
 void UseFieldKeys(QWidget& dialog);

@@ -64,9 +64,9 @@ DirectoryWindow::DirectoryWindow(QWidget* parent, bool scaleWindows)
             [this](bool ticked) { presenter->SetDefaultTicked(ticked); });
     grid->addWidget(setAsDefault, 4, 0, 1, 3);
 
-    QPushButton* ok = MakeFieldDialogButton(*this, "&OK", "btnOK");
+    QPushButton* ok = MakeFieldDialogButton(*this, OkCaption, "btnOK");
     connect(ok, &QPushButton::clicked, this, &DirectoryWindow::Ok);
-    QPushButton* cancel = MakeFieldDialogButton(*this, "&Cancel", "btnCancel");
+    QPushButton* cancel = MakeFieldDialogButton(*this, CancelCaption, "btnCancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(ok, 5, 1);
     grid->addWidget(cancel, 5, 2);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "ui/DialogKeys.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -31,10 +33,10 @@ EntryNoteOptionsView::EntryNoteOptionsView(NoteOptionsDialog& dialog, QWidget* p
         options_[row] = button;
         ++row;
     }
-    auto* ok = new QPushButton("&OK", this);
+    auto* ok = new QPushButton(OkCaption, this);
     ok->setObjectName("btnOK");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
+    auto* cancel = new QPushButton(CancelCaption, this);
     cancel->setObjectName("btnCancel");
     grid->addWidget(ok, row, 0);
     grid->addWidget(cancel, row, 1);

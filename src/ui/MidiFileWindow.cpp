@@ -90,8 +90,8 @@ MidiFileWindow::MidiFileWindow(QWidget* parent, bool scaleWindows)
         const char* caption;
         void (MidiFileWindow::*action)();
     } buttonRows[] = {
-        {"btnOK", "&OK", &MidiFileWindow::Ok},
-        {"btnCancel", "&Cancel", &MidiFileWindow::reject},
+        {"btnOK", OkCaption, &MidiFileWindow::Ok},
+        {"btnCancel", CancelCaption, &MidiFileWindow::reject},
         {"btnAbort", "&Abort", nullptr},
     };
     for (const auto& row : buttonRows) {

@@ -1,5 +1,6 @@
 #include "ui/QtMainWindowView.h"
 
+#include "commands/CommandMessages.h"
 #include "commands/Session.h"
 #include "ui/DirectoryWindow.h"
 #include "ui/EntryAreaBinding.h"
@@ -13,7 +14,6 @@
 namespace sorvanta::ui {
 namespace {
 
-constexpr const char* menuModeInstruction = "Select a Menu Item";
 
 template <typename Window>
 Window& Made(std::unique_ptr<Window>& window, QWidget& parent, bool scaleWindows)
@@ -87,7 +87,7 @@ void QtMainWindowView::LeaveEntryMode()
     }
     window.SetCommandMenusEnabled(true);
     window.SetStatusText(1, QString());
-    window.SetStatusText(2, QLatin1String(menuModeInstruction));
+    window.SetStatusText(2, QLatin1String(commandtext::MenuInstructions));
 }
 
 // The window opens no help viewer of its own yet, so there is none to close.

@@ -36,9 +36,9 @@ SettingsWindow::SettingsWindow(QWidget* parent, bool scaleWindows)
     AddRow(5, SettingsField::Nts, "Items Per Track", "txtNts", nullptr, "chkDefaultNts");
 
     auto* grid = static_cast<QGridLayout*>(layout());
-    QPushButton* ok = MakeFieldDialogButton(*this, "&OK", "btnOK");
+    QPushButton* ok = MakeFieldDialogButton(*this, OkCaption, "btnOK");
     connect(ok, &QPushButton::clicked, this, &SettingsWindow::Ok);
-    QPushButton* cancel = MakeFieldDialogButton(*this, "&Cancel", "btnCancel");
+    QPushButton* cancel = MakeFieldDialogButton(*this, CancelCaption, "btnCancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(ok, rowCount, 1);
     grid->addWidget(cancel, rowCount, 3);

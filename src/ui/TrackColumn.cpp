@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "commands/CommandMessages.h"
 #include "ui/Latin1.h"
 
 namespace sorvanta::ui {
@@ -28,7 +29,7 @@ TrackColumn::TrackColumn(QWidget* parent) : QWidget(parent)
 
     auto* trackHeading = new QLabel(QStringLiteral("Track"), this);
     trackHeading->setObjectName(QStringLiteral("lblTrack"));
-    heading = new QLabel(QStringLiteral("Items Entered"), this);
+    heading = new QLabel(QLatin1String(commandtext::ItemsEnteredHeading), this);
     heading->setObjectName(QStringLiteral("Label3"));
     grid->addWidget(trackHeading, 0, 0, Qt::AlignHCenter);
     grid->addWidget(heading, 0, 1, Qt::AlignRight);

@@ -7,7 +7,7 @@
 #include "commands/DirectoryDialog.h"
 #include "commands/FileCommands.h"
 #include "commands/FileMenuOpened.h"
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/LocateImbalance.h"
 #include "commands/MakeMidiFile.h"
 #include "commands/NewPiece.h"
@@ -93,7 +93,7 @@ void WindowApplication::MenuOpening(const QString& menu)
         } else if (menu == QLatin1String("mnuEdit") || menu == QLatin1String("mnuMisc")) {
             ShowItemCountColumn(session, *ui);
         } else if (menu == QLatin1String("mnuPlay")) {
-            ui->SetTrackColumnHeading(midi_messages::DurationsHeading);
+            ui->SetTrackColumnHeading(miditext::DurationsHeading);
             // The entry screen lets the fields be checked again when the
             // other command menus open; the Play menu does the same.
             entryScreen->Presenter().MenuOpened();

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace sorvanta {
+
+class UserInterface;
+
+// Texts of the main window's commands, each written once here.
+namespace commandtext {
+
+inline constexpr const char* NoFileOpenText = "No file has yet been opened";
+inline constexpr const char* NoFileOpenTitle = "   ";
+// The instruction line while the menus are in use, and once a command has
+// reset the status line.
+inline constexpr const char* MenuInstructions = "Select a Menu Item";
+inline constexpr const char* ResetStatusInstruction = "Select a menu item";
+// The per-track column's heading when it shows the item counts.
+inline constexpr const char* ItemsEnteredHeading = "Items Entered";
+inline constexpr const char* SaveFileTitle = "Save File";
+
+}  // namespace commandtext
+
+// What every command that needs an open piece says when there is none.
+void ShowNoFileOpen(UserInterface& ui);
+
+}  // namespace sorvanta
