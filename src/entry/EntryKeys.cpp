@@ -1,7 +1,9 @@
 // The keys of the entry screen: those of the whole window first, then those
 // of the item, bar and note fields.
+#include <cmath>
 #include <string>
 
+#include "commands/AskNumber.h"
 #include "commands/Session.h"
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
@@ -21,6 +23,16 @@
 namespace sorvanta {
 
 using namespace entrytext;
+
+namespace {
+
+// Counts of items are typed as whole numbers; "2.5" items is no answer.
+bool IsWholeNumber(double value)
+{
+    return value == std::floor(value);
+}
+
+}  // namespace
 
 char EntryPresenter::KeyTyped(EntryField field, char typed)
 {
@@ -185,16 +197,10 @@ void EntryPresenter::ReviseBarNumbers()
 
 void EntryPresenter::FindBarCommand()
 {
-    std::optional<long> bar;
-    while (!bar) {
-        const auto answer = ui_.InputBox(FindBarPrompt, FindBarTitle, "");
-        if (!answer || Trimmed(*answer).empty()) {
-            return;
-        }
-        const auto value = ParseNumeric(*answer);
-        if (value && *value >= 1 && *value <= 9999) {
-            bar = WholeValue(*answer);
-        }
+    const auto bar = AskNumber(ui_, FindBarPrompt, FindBarTitle,
+                               [](double value) { return value >= 1 && value <= 9999; });
+    if (!bar) {
+        return;
     }
     state_.workBar = static_cast<int>(*bar);
     const int track = session_.currentTrack;
@@ -252,17 +258,11 @@ void EntryPresenter::InsertItemsCommand()
         return;
     }
     const int capacity = session_.piece.header.itemsPerTrack;
-    std::optional<long> n;
-    while (!n) {
-        const auto answer = ui_.InputBox(InsertPrompt, InsertTitle, "");
-        if (!answer || Trimmed(*answer).empty()) {
-            return;
-        }
-        const auto value = ParseNumeric(*answer);
-        if (value && *value == static_cast<long>(*value) && *value > 0 &&
-            count + *value <= capacity - 1) {
-            n = static_cast<long>(*value);
-        }
+    const auto n = AskNumber(ui_, InsertPrompt, InsertTitle, [&](double value) {
+        return IsWholeNumber(value) && value > 0 && count + value <= capacity - 1;
+    });
+    if (!n) {
+        return;
     }
     state_.insertRemaining = static_cast<int>(*n);
     if (!track_->InsertBlank(static_cast<int>(*n))) {
@@ -282,16 +282,11 @@ void EntryPresenter::DeleteItemsCommand()
     if (count == 0 || position >= count) {
         return;
     }
-    std::optional<long> n;
-    while (!n) {
-        const auto answer = ui_.InputBox(DeletePrompt, DeleteTitle, "");
-        if (!answer || Trimmed(*answer).empty()) {
-            return;
-        }
-        const auto value = ParseNumeric(*answer);
-        if (value && *value == static_cast<long>(*value) && *value > 0 && *value <= count - position) {
-            n = static_cast<long>(*value);
-        }
+    const auto n = AskNumber(ui_, DeletePrompt, DeleteTitle, [&](double value) {
+        return IsWholeNumber(value) && value > 0 && value <= count - position;
+    });
+    if (!n) {
+        return;
     }
     state_.insertRemaining = 0;
     if (track_->Delete(static_cast<int>(*n))) {
