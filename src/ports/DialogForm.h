@@ -13,6 +13,10 @@ namespace sorvanta {
 
 class DialogForm;
 
+// The captions of every dialog's two buttons.
+inline constexpr const char* OkCaption = "&OK";
+inline constexpr const char* CancelCaption = "&Cancel";
+
 // What a field holds: a one-line text box, a text box of several lines, a
 // check box, or a group of option buttons of which at most one is chosen.
 enum class FieldKind { Text, LongText, Check, Options };
@@ -92,8 +96,8 @@ public:
     std::string objectName;  // "frmReviseBarNos"
     std::string title;       // the window caption
     std::vector<DialogField> fields;
-    DialogButton okButton{"btnOK", "&OK"};
-    DialogButton cancelButton{"btnCancel", "&Cancel"};
+    DialogButton okButton{"btnOK", OkCaption};
+    DialogButton cancelButton{"btnCancel", CancelCaption};
     // A third button that ends the dialog with DialogOutcome::Aborted.
     std::optional<DialogButton> abortButton;
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "ports/DialogForm.h"  // the buttons' captions
+
 class QPushButton;
 class QWidget;
 
 namespace sorvanta::ui {
-
-// The captions of every dialog's two buttons.
-inline constexpr const char* OkCaption = "&OK";
-inline constexpr const char* CancelCaption = "&Cancel";
 
 // In the program's dialogs Enter moves to the next field and the Up arrow to
 // the previous one, in every text box of the dialog.
