@@ -110,6 +110,7 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
         return;
     }
     ShowEmptyTrackColumn(ui, session.piece.TrackCount());
+    session.observers.PieceReplaced();
     session.currentTrack = 1;
     header.tempo = "60";
     view.SetTempoText(header.tempo);

@@ -171,6 +171,7 @@ void OpenPath(Session& session, UserInterface& ui, MainWindowView& view, std::st
         view.LeaveEntryMode();
         return;
     }
+    session.observers.PieceReplaced();
     session.fileDirectory = std::filesystem::path(pieceDirectory).parent_path().string();
     ui.SetCaption(MainWindowCaption(session.fileDirectory));
     view.SetTempoText(session.piece.header.tempo);

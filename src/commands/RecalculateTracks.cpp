@@ -163,6 +163,7 @@ RecalculateResult RecalculateTracks(Session& session, UserInterface& ui)
     const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
     RecalculateResult result = RecalculateTracks(session.piece, paths, session.trackSelection, ui,
                                                  session.currentMenu == "mnuFilRecalc");
+    session.observers.PieceReplaced();
     // The entry screen's track follows the recalculation, as far as it went.
     const int tracks = std::min(session.piece.header.trackCount, session.piece.TrackCount());
     if (result.track != 0) {

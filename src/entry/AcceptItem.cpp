@@ -354,8 +354,8 @@ bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
     Piece& piece = session_.piece;
     const int track = session_.currentTrack;
     // The record first, so that the compiled item never runs ahead of the
-    // text it comes from; an appended item moves the end marker.
-    const bool appending = CurrentItem() > piece.itemCount[track];
+    // text it comes from; an appended item moves the end marker, and the
+    // track column hears of the new count from the edit.
     if (!track_->StoreRecord(CurrentItem(), FieldsAsRecord())) {
         return false;
     }
@@ -366,9 +366,6 @@ bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
     }
     state_.tickRemainder = work.tickRemainder;
     ShowCurrentItem();
-    if (appending) {
-        ShowTrackCount(track);
-    }
     return true;
 }
 

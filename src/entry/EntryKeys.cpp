@@ -269,7 +269,6 @@ void EntryPresenter::InsertItemsCommand()
         state_.insertRemaining = 0;
         return;
     }
-    ShowItemCounts();
     SetText(EntryField::Bar, "");
     SetText(EntryField::Note, "");
     state_.insertPosition = position;
@@ -290,7 +289,6 @@ void EntryPresenter::DeleteItemsCommand()
     }
     state_.insertRemaining = 0;
     if (track_->Delete(static_cast<int>(*n))) {
-        ShowItemCounts();
         ShowRecord(track_->Read(position));
     }
 }

@@ -16,9 +16,24 @@ using namespace entrytext;
 EntryPresenter::EntryPresenter(Session& session, UserInterface& ui, EntryView& view)
     : session_(session), ui_(ui), view_(view)
 {
+    session_.observers.Subscribe(*this);
 }
 
-EntryPresenter::~EntryPresenter() = default;
+EntryPresenter::~EntryPresenter() { session_.observers.Unsubscribe(*this); }
+
+void EntryPresenter::TracksChanged(int track, int, int)
+{
+    if (track_ && track_->Track() == track) {
+        track_->Refresh();
+    }
+}
+
+void EntryPresenter::PieceReplaced()
+{
+    if (track_) {
+        track_->Refresh();
+    }
+}
 
 bool EntryPresenter::AddEditScanNotes()
 {

@@ -9,6 +9,7 @@
 #include "entry/EntryState.h"
 #include "model/CompileItem.h"
 #include "model/TrackRecord.h"
+#include "ports/PieceObserver.h"
 
 namespace sorvanta {
 
@@ -20,12 +21,17 @@ class EntryTrack;
 // The entry area of the main window: the nine fields, their focus protocol,
 // the keys of the entry screen and the commands behind them. Free of any
 // toolkit; the window forwards focus changes, typed characters and keys.
-class EntryPresenter {
+class EntryPresenter : public PieceObserver {
 public:
     EntryPresenter(Session& session, UserInterface& ui, EntryView& view);
-    ~EntryPresenter();
+    ~EntryPresenter() override;
     EntryPresenter(const EntryPresenter&) = delete;
     EntryPresenter& operator=(const EntryPresenter&) = delete;
+
+    // The current track's file is taken afresh when an undo, a redo or a
+    // passage edit changed it.
+    void TracksChanged(int track, int firstItem, int lastItem) override;
+    void PieceReplaced() override;
 
     // Add/Edit/Scan Notes. Does nothing and answers false when no piece is open.
     bool AddEditScanNotes();

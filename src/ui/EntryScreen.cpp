@@ -97,10 +97,15 @@ char Latin1Of(QChar c)
 }  // namespace
 
 EntryScreen::EntryScreen(Session& session, UserInterface& ui, QWidget* parent)
-    : QWidget(parent), session_(session), ui_(ui), presenter_(std::make_unique<EntryPresenter>(session, ui, *this))
+    : QWidget(parent), session_(session), ui_(ui)
 {
     setObjectName("fraEntry");
     BuildControls();
+}
+
+void EntryScreen::Attach(EntryPresenter& presenter)
+{
+    presenter_ = &presenter;
     connect(qApp, &QApplication::focusChanged, this, &EntryScreen::OnFocusChanged);
     Quietly([this] { presenter_->LeaveEntryMode(); });
 }

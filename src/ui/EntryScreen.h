@@ -29,6 +29,9 @@ public:
     EntryScreen(Session& session, UserInterface& ui, QWidget* parent = nullptr);
     ~EntryScreen() override;
 
+    // The presenter the screen forwards keys and focus to; set once, by the
+    // application that owns it.
+    void Attach(EntryPresenter& presenter);
     EntryPresenter& Presenter() { return *presenter_; }
     QLineEdit* Field(EntryField field) const;
     // Opens an item another window chose; false when it cannot be opened.
@@ -67,7 +70,7 @@ private:
 
     const Session& session_;
     UserInterface& ui_;
-    std::unique_ptr<EntryPresenter> presenter_;
+    EntryPresenter* presenter_ = nullptr;
     std::array<QLineEdit*, entryTextFieldCount> fields_{};
     std::array<QLabel*, entryTextFieldCount> labels_{};
     QPushButton* acceptButton_ = nullptr;

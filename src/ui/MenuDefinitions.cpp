@@ -20,6 +20,9 @@ constexpr std::array fileItems{
 };
 
 constexpr std::array editItems{
+    MenuItemDefinition{"mnuEdtUndo", "&Undo", 12},
+    MenuItemDefinition{"mnuEdtRedo", "Re&do", 12},
+    MenuItemDefinition{"mnuEdtUndoLine", "", 12},
     MenuItemDefinition{"mnuEdtNotes", "Add/Edit/Scan &Notes...", 13},
     MenuItemDefinition{"mnuEdtDynamics", "Edit &Dynamics...", 14},
     MenuItemDefinition{"mnuEdtRandom", "R&andomize a Passage...", 41},

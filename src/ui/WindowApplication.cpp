@@ -1,10 +1,13 @@
 #include "ui/WindowApplication.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "commands/CheckTracksForBalance.h"
 #include "commands/ChooseTracks.h"
 #include "commands/DirectoryDialog.h"
+#include "commands/ItemCountColumn.h"
 #include "commands/FileCommands.h"
 #include "commands/FileMenuOpened.h"
 #include "commands/CommandMessages.h"
@@ -15,6 +18,7 @@
 #include "commands/SaveChanges.h"
 #include "commands/SettingsDialog.h"
 #include "commands/StartUp.h"
+#include "edits/UndoEdit.h"
 #include "entry/EntryPresenter.h"
 #include "midi/MidiMessages.h"
 #include "ports/GuardCommand.h"
@@ -34,11 +38,18 @@ WindowApplication::WindowApplication()
       platform(std::make_unique<QtPlatform>(window->menuBar())),
       view(std::make_unique<QtMainWindowView>(*window, session))
 {
+    itemCounts = std::make_unique<ItemCountColumn>(session, *ui);
     entryScreen = InstallEntryScreen(*window, *view, session, *ui);
+    entry = std::make_unique<EntryPresenter>(session, *ui, *entryScreen);
+    entryScreen->Attach(*entry);
     BindCommands();
 }
 
-WindowApplication::~WindowApplication() = default;
+WindowApplication::~WindowApplication()
+{
+    // The presenter talks to the screen, which the window owns.
+    entry.reset();
+}
 
 bool WindowApplication::Start()
 {
@@ -59,6 +70,17 @@ void WindowApplication::Bind(const char* menuItem, std::function<void()> command
 
 void WindowApplication::BindCommands()
 {
+    Bind("mnuEdtUndo", [this] { (void)UndoLastEdit(session, *ui); });
+    Bind("mnuEdtRedo", [this] { (void)RedoLastEdit(session, *ui); });
+    window->MenuAction(QStringLiteral("mnuEdtUndo"))->setShortcut(QKeySequence::Undo);
+    // Ctrl+Shift+Z everywhere, and whatever else the desktop calls Redo.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(keys)) {
+            redoKeys.append(keys);
+        }
+    }
+    window->MenuAction(QStringLiteral("mnuEdtRedo"))->setShortcuts(redoKeys);
     Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
     Bind("mnuFilOpen", [this] { FileOpen(session, *ui, *view); });
     Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui, *view); });

@@ -7,6 +7,11 @@
 
 #include "commands/Session.h"
 
+namespace sorvanta {
+class EntryPresenter;
+class ItemCountColumn;
+}  // namespace sorvanta
+
 namespace sorvanta::ui {
 
 class EntryScreen;
@@ -31,6 +36,7 @@ public:
     void OpenNamedPiece(const QString& name);
 
     MainWindow& Window() { return *window; }
+    EntryPresenter& Entry() { return *entry; }
     Session& CurrentSession() { return session; }
     QtUserInterface& Ui() { return *ui; }
     QtMainWindowView& View() { return *view; }
@@ -54,7 +60,11 @@ private:
     std::unique_ptr<QtUserInterface> ui;
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<QtMainWindowView> view;
+    std::unique_ptr<ItemCountColumn> itemCounts;
     EntryScreen* entryScreen = nullptr;  // owned by the window
+    // The entry screen's logic; other views of the piece move its current
+    // item through it. Goes before the window that holds the screen.
+    std::unique_ptr<EntryPresenter> entry;
     ImbalanceWindow* imbalanceWindow = nullptr;  // owned by the window, made when first needed
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FakeEntryView.h"
+#include "commands/ItemCountColumn.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
 #include "entry/EntryPresenter.h"
@@ -26,6 +27,7 @@ protected:
     FakeUserInterface ui;
     FakeEntryView view;
     Session session;
+    ItemCountColumn column{session, ui};
     std::unique_ptr<EntryPresenter> entry;
 
     void SetUp() override

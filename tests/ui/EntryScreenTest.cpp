@@ -232,6 +232,52 @@ TEST_F(EntryScreenTest, AForgottenNoteInsertedAndAnotherDeleted)
     EXPECT_EQ(session.piece.Item(3, 3).key, 67);
 }
 
+TEST_F(EntryScreenTest, CtrlZTakesBackAnInsertAndThreeItemsOneAtATime)
+{
+    const fs::path track3 = PiecePaths(fileDirectory, "ETUDE").TrackFile(3);
+    Press(Qt::Key_Return);
+    TypeEnter("3");
+    Press(Qt::Key_Return);
+    std::vector<std::string> states{sorvanta::testing::FileBytes(track3)};
+    TypeEnter("1");
+    TypeEnter("c");
+    TypeEnter("4");
+    TypeEnter("q");
+    Press(Qt::Key_F12);
+    states.push_back(sorvanta::testing::FileBytes(track3));
+    for (const char* note : {"e", "g"}) {
+        Press(Qt::Key_Return);
+        TypeEnter(note);
+        Press(Qt::Key_F12);
+        states.push_back(sorvanta::testing::FileBytes(track3));
+    }
+    Press(Qt::Key_Up);
+    TypeEnter("2");
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QInputDialog>([](QInputDialog& box) {
+            box.setTextValue("1");
+            box.accept();
+        });
+        Press(Qt::Key_F11);
+    }
+    program.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+    ASSERT_EQ(program.CurrentSession().piece.itemCount[3], 4);
+    Press(Qt::Key_Escape);  // back to the menus, where Undo lives
+
+    for (auto state = states.rbegin(); state != states.rend(); ++state) {
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(sorvanta::testing::FileBytes(track3), *state);
+    }
+    EXPECT_EQ(program.CurrentSession().piece.itemCount[3], 0);
+    EXPECT_EQ(program.Window().Tracks().Value(3), "0");
+    EXPECT_EQ(program.Window().StatusText(1), "Undone: Accept Item");
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sorvanta::testing::FileBytes(track3), states[1]);
+    EXPECT_EQ(program.Window().Tracks().Value(3), "1");
+}
+
 TEST_F(EntryScreenTest, TempoOnTrackOneHidesItsFieldsAndEscapeLeaves)
 {
     Press(Qt::Key_Return);
