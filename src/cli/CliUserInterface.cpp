@@ -19,7 +19,7 @@ MessageResult CliUserInterface::ShowMessage(const std::string& text, const std::
     case MessageButtons::Ok:
         return MessageResult::Ok;
     case MessageButtons::YesNo:
-        return MessageResult::No;
+        return answerYes_ ? MessageResult::Yes : MessageResult::No;
     case MessageButtons::AbortRetryIgnore:
         return MessageResult::Abort;
     case MessageButtons::OkCancel:
@@ -30,9 +30,17 @@ MessageResult CliUserInterface::ShowMessage(const std::string& text, const std::
     return MessageResult::Cancel;
 }
 
-std::optional<std::string> CliUserInterface::InputBox(const std::string&, const std::string&,
+std::optional<std::string> CliUserInterface::InputBox(const std::string& prompt, const std::string& title,
                                                       const std::string&)
 {
+    if (inputsUsed_ < inputAnswers_.size()) {
+        return inputAnswers_[inputsUsed_++];
+    }
+    if (!inputAnswers_.empty() || !unansweredBox_) {
+        // Asked (again) with no answer left: the command stops here.
+        errors_ << (title.empty() ? "sorvanta-cli" : title) << ": " << prompt << "\n";
+    }
+    unansweredBox_ = true;
     return std::nullopt;
 }
 

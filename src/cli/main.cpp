@@ -20,6 +20,9 @@
     X(Balance) \
     X(Bars) \
     X(BalanceTracks) \
+    X(Edit) \
+    X(Undo) \
+    X(Redo) \
     /* end of the commands */
 
 namespace sorvanta::cli {

@@ -1,6 +1,5 @@
 // The keys of the entry screen: those of the whole window first, then those
 // of the item, bar and note fields.
-#include <cmath>
 #include <string>
 
 #include "commands/AskNumber.h"
@@ -23,16 +22,6 @@
 namespace sorvanta {
 
 using namespace entrytext;
-
-namespace {
-
-// Counts of items are typed as whole numbers; "2.5" items is no answer.
-bool IsWholeNumber(double value)
-{
-    return value == std::floor(value);
-}
-
-}  // namespace
 
 char EntryPresenter::KeyTyped(EntryField field, char typed)
 {
@@ -258,9 +247,8 @@ void EntryPresenter::InsertItemsCommand()
         return;
     }
     const int capacity = session_.piece.header.itemsPerTrack;
-    const auto n = AskNumber(ui_, InsertPrompt, InsertTitle, [&](double value) {
-        return IsWholeNumber(value) && value > 0 && count + value <= capacity - 1;
-    });
+    const auto n = AskNumber(ui_, InsertPrompt, InsertTitle,
+                             [&](double value) { return InsertCountFits(count, capacity, value); });
     if (!n) {
         return;
     }
@@ -281,9 +269,8 @@ void EntryPresenter::DeleteItemsCommand()
     if (count == 0 || position >= count) {
         return;
     }
-    const auto n = AskNumber(ui_, DeletePrompt, DeleteTitle, [&](double value) {
-        return IsWholeNumber(value) && value > 0 && value <= count - position;
-    });
+    const auto n = AskNumber(ui_, DeletePrompt, DeleteTitle,
+                             [&](double value) { return DeleteCountFits(count, position, value); });
     if (!n) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "entry/TrackEdits.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ namespace {
 constexpr int maximumCapacity = 32767;
 
 }  // namespace
+
+bool InsertCountFits(int itemCount, int capacity, double n)
+{
+    // Counts of items are typed as whole numbers; "2.5" items is no answer.
+    return n == std::floor(n) && n > 0 && itemCount + n <= capacity - 1;
+}
+
+bool DeleteCountFits(int itemCount, int position, double n)
+{
+    return n == std::floor(n) && n > 0 && n <= itemCount - position;
+}
 
 TrackRecord BlankItem()
 {

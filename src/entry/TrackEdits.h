@@ -26,6 +26,13 @@ enum class InsertOutcome { Inserted, RefusedForCapacity };
 [[nodiscard]] InsertOutcome InsertPatternItems(EditTransaction& edit, Piece& piece, int track,
                                                int position, int n, UserInterface& ui);
 
+// Insert Items at an item of a track of itemCount items: n places fit when
+// n is a whole number above 0 and the track stays below its capacity.
+bool InsertCountFits(int itemCount, int capacity, double n);
+// Delete Items at position: n whole items, at most those from position to
+// the last but one.
+bool DeleteCountFits(int itemCount, int position, double n);
+
 // Asks for a larger capacity for every track. On an answer it grows the
 // compiled-item table keeping its contents, makes the new size the default
 // for new pieces, sets changedFlag and answers true; on an empty answer it

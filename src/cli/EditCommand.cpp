@@ -1,0 +1,164 @@
+// sorvanta-cli edit EDIT PIECE [options]: the window's edits for scripts,
+// on the same core operations and the same edit journal.
+#include <iostream>
+
+#include "cli/CliCommand.h"
+#include "cli/CliEdit.h"
+#include "cli/CliUserInterface.h"
+#include "cli/PieceSession.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/RecoverInterruptedEdit.h"
+#include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
+#include "model/ParseInteger.h"
+#include "model/Piece.h"
+#include "ports/ProgramInfo.h"
+#include "storage/HeaderFile.h"
+#include "storage/PiecePaths.h"
+
+namespace sorvanta::cli {
+namespace {
+
+std::vector<CliEdit> Edits()
+{
+    std::vector<CliEdit> edits;
+    for (auto family : {EntryScreenEdits}) {
+        for (CliEdit& edit : family()) {
+            edits.push_back(std::move(edit));
+        }
+    }
+    return edits;
+}
+
+const CliEdit* FindEdit(const std::vector<CliEdit>& edits, const std::string& name)
+{
+    for (const CliEdit& edit : edits) {
+        if (edit.name == name) {
+            return &edit;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<CliSyntax> SyntaxOfEdit(const std::string& name)
+{
+    const std::vector<CliEdit> edits = Edits();
+    const CliEdit* edit = FindEdit(edits, name);
+    if (edit == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<CliOption> options = edit->options;
+    for (CliOption& option : QuestionOptions()) {
+        options.push_back(std::move(option));
+    }
+    return CliSyntax{{name, "PIECE"}, edit->summary, options};
+}
+
+std::string EditList()
+{
+    std::string list = "Edits the piece as the window does, as one step Undo takes back; then writes the "
+                       "header file as Save would and prints each track's item count. EDIT is one of:";
+    for (const CliEdit& edit : Edits()) {
+        list += " " + edit.name;
+    }
+    return list + ". See sorvanta-cli edit EDIT --help for its options.";
+}
+
+// The piece as the window holds it once open: every track compiled, after
+// an edit that was cut short has been rolled back.
+std::optional<int> OpenForEdit(const std::string& argument, Session& session, CliUserInterface& ui)
+{
+    if (const auto failed = OpenPieceSession(argument, session, ui)) {
+        return failed;
+    }
+    (void)RecoverInterruptedEdit(session.pieceDirectory, session.title, ui);
+    // Blank places an insert left are items waiting for their notes, as
+    // the window holds them, not data errors.
+    const std::string everyTrack(static_cast<std::size_t>(session.piece.TrackCount()), '1');
+    const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
+    if (!RecompileRestoredTracks(session.piece, paths, everyTrack, ui).Ok()) {
+        return ExitFailure;  // its message has been shown; nothing is changed
+    }
+    session.changedFlag = false;
+    return std::nullopt;
+}
+
+int SaveAndReport(Session& session, CliUserInterface& ui)
+{
+    if (session.changedFlag) {
+        const FileWriteResult written =
+            WriteHeaderFile(session.headerPath, session.piece, session.fileDirectory);
+        if (!written.Ok()) {
+            ShowWriteFailure(ui, written, ProgramTitle);
+            return ExitFailure;
+        }
+    }
+    for (int t = 1; t <= session.piece.TrackCount(); ++t) {
+        std::cout << "Track " << t << ": " << session.piece.itemCount[t] << " items\n";
+    }
+    return ExitOk;
+}
+
+int RunEdit(const CliArguments& args, CliUserInterface& ui)
+{
+    const std::vector<CliEdit> edits = Edits();
+    const CliEdit* edit = FindEdit(edits, args.operands[0]);
+    if (edit == nullptr) {
+        return UsageError("edit: unknown edit '" + args.operands[0] + "' (see sorvanta-cli edit --help)");
+    }
+    if (args.operands.size() < 2) {
+        return UsageError("edit " + edit->name + ": PIECE is missing");
+    }
+    if (const auto grow = args.Value("grow")) {
+        if (!ParseInteger(*grow)) {
+            return UsageError("edit " + edit->name + ": --grow takes a number, not '" + *grow + "'");
+        }
+        ui.AnswerInputBoxes({*grow});
+    }
+    ui.AnswerYes(args.Has("yes"));
+    Session session;
+    if (const auto failed = OpenForEdit(args.operands[1], session, ui)) {
+        return *failed;
+    }
+    const int status = edit->run(session, ui, args);
+    if (status != ExitOk || ui.FailedDialog() || ui.UnansweredBox()) {
+        return ExitFailure;  // refused before anything changed: said on stderr
+    }
+    return SaveAndReport(session, ui);
+}
+
+}  // namespace
+
+std::vector<CliOption> QuestionOptions()
+{
+    return {
+        {"yes", 0, OptionValue::None, "", "answer Yes to the question the edit asks (without it, nothing changes)"},
+        {"grow", 0, OptionValue::Required, "N", "answer the capacity box with N items per track"},
+    };
+}
+
+std::optional<long> WholeOption(const CliArguments& args, const std::string& name)
+{
+    const auto value = args.Value(name);
+    if (!value) {
+        return std::nullopt;
+    }
+    const auto number = ParseInteger(*value);
+    if (!number || *number < -2147483647L || *number > 2147483647L) {
+        return std::nullopt;
+    }
+    return static_cast<long>(*number);
+}
+
+int RefusedValue(const std::string& title, const std::string& text)
+{
+    std::cerr << title << ": " << text << "\n";
+    return ExitFailure;
+}
+
+CliCommand EditCommand()
+{
+    return {"edit", {{"EDIT", "[PIECE]"}, EditList(), {}}, RunEdit, SyntaxOfEdit};
+}
+
+}  // namespace sorvanta::cli
