@@ -148,6 +148,21 @@ std::optional<std::pair<std::uint64_t, std::int64_t>> FileHash(const std::filesy
                                                   static_cast<std::int64_t>(bytes.size() / trackRecordSize)};
 }
 
+std::uint64_t Checksum(std::string_view text, std::string_view payload)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (std::string_view part : {text, payload}) {
+        for (const char byte : part) {
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
+        }
+    }
+    return hash;
+}
+
+// Entries are written over the slot's old one without changing its length
+// where they can, so syncing them stays a data write: lengths come in steps.
+constexpr std::size_t slotStep = 4096;
+
 bool IsKnownState(char state)
 {
     return std::string_view("PDuUrX").find(state) != std::string_view::npos;
@@ -176,8 +191,25 @@ std::string FormatText(const JournalEntry& entry)
                 std::to_string(region.newFileHash) + ' ' + std::to_string(region.oldBytes.size()) + ' ' +
                 std::to_string(region.newBytes.size()) + '\n';
     }
-    text += endOfText;
     return text;
+}
+
+// The text, a check over it (less the state byte, which changes in place)
+// and the record bytes, padded to the slot's step.
+std::string FormatEntry(const JournalEntry& entry)
+{
+    std::string text = FormatText(entry);
+    std::string payload;
+    for (const JournalRegion& region : entry.regions) {
+        payload += region.oldBytes;
+        payload += region.newBytes;
+    }
+    const std::string_view checked = std::string_view(text).substr(magic.size() + 1);
+    std::string bytes = text + "check " + std::to_string(Checksum(checked, payload)) + '\n';
+    bytes += endOfText;
+    bytes += payload;
+    bytes.resize((bytes.size() + slotStep - 1) / slotStep * slotStep, '\n');
+    return bytes;
 }
 
 // Reads the text part of an entry line by line; any surprise makes the
@@ -280,12 +312,16 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
         payload += sizes[i].oldLength + sizes[i].newLength;
         entry.regions.push_back(std::move(region));
     }
-    if (payloadStart + payload != fileSize) {
+    std::uint64_t check = 0;
+    if (!text.Numbers("check", check) || payloadStart + payload > fileSize) {
         return std::nullopt;  // cut short while it was written
     }
     if (withBytes) {
-        if (bytes.size() != fileSize) {
-            return std::nullopt;
+        const std::size_t checkLine = bytes.rfind("\ncheck ", textEnd) + 1;
+        const std::string_view checked = bytes.substr(magic.size() + 1, checkLine - magic.size() - 1);
+        if (bytes.size() < payloadStart + payload ||
+            Checksum(checked, bytes.substr(payloadStart, payload)) != check) {
+            return std::nullopt;  // half old, half new: never finished
         }
         std::size_t at = payloadStart;
         for (std::size_t i = 0; i < regionCount; ++i) {
@@ -482,19 +518,18 @@ FileWriteResult EditJournal::Begin(JournalEntry& entry)
     entry.state = JournalState::Pending;
 
     const std::filesystem::path path = SlotPath(entry.slot);
-    std::string bytes = FormatText(entry);
-    for (const JournalRegion& region : entry.regions) {
-        bytes += region.oldBytes;
-        bytes += region.newBytes;
-    }
-    const Descriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.Ok()) {
+    const std::string bytes = FormatEntry(entry);
+    const Descriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    struct stat status {};
+    if (!fd.Ok() || fstat(fd.Get(), &status) != 0) {
         return Failure(path, errno);
     }
     if (const int written = WriteAt(fd.Get(), bytes, 0); written != 0) {
         return Failure(path, written);
     }
-    if (fdatasync(fd.Get()) != 0) {
+    const bool longerBefore = static_cast<std::size_t>(status.st_size) > bytes.size();
+    if ((longerBefore && ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0) ||
+        fdatasync(fd.Get()) != 0) {
         return Failure(path, errno);
     }
     Store(entry);
@@ -564,7 +599,9 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side) 
             return Failure(path, error);
         }
         const off_t length = static_cast<off_t>(SideRecords(*regions.front(), side)) * trackRecordSize;
-        if (ftruncate(fd.Get(), length) != 0 || fdatasync(fd.Get()) != 0) {
+        struct stat status {};
+        const bool cut = fstat(fd.Get(), &status) != 0 || status.st_size != length;
+        if ((cut && ftruncate(fd.Get(), length) != 0) || fdatasync(fd.Get()) != 0) {
             trackHashes_.erase(track);
             return Failure(path, errno);
         }

@@ -137,13 +137,16 @@ TEST_F(InterruptedEdit, AnEditWhoseTracksWereAllWrittenIsKeptAndCanBeUndone)
     EXPECT_EQ(FileBytes(TrackPath(2)), before);
 }
 
-TEST_F(InterruptedEdit, AJournalSlotCutShortIsIgnored)
+TEST_F(InterruptedEdit, AJournalSlotHalfOverwrittenIsIgnored)
 {
     const std::string before = FileBytes(TrackPath(2));
     (void)PendingInsert({Numbered(1)});
     const fs::path slot = fs::path(session.pieceDirectory) / EditJournal::folderName / "edit0";
-    const std::string bytes = FileBytes(slot);
-    WriteBytes(slot, bytes.substr(0, bytes.size() - 3));
+    std::string bytes = FileBytes(slot);
+    // The old entry's bytes still stand behind the part of the new one that got written.
+    const std::size_t payload = bytes.find("\nend\n") + 5;
+    bytes[payload + 30] = bytes[payload + 30] == 'X' ? 'Y' : 'X';
+    WriteBytes(slot, bytes);
     EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
     EXPECT_EQ(FileBytes(TrackPath(2)), before);
 }
