@@ -24,9 +24,9 @@ public:
 
     // lblCurDir.
     std::string CurrentDirectoryText() const;
-    // Dir1 starts here; lblNewDir shows it.
+    // The folder chooser starts here; lblNewDir shows it.
     const std::string& ChosenDirectory() const { return chosen_; }
-    // A change of Dir1 (or of Drive1, which moves Dir1 to that drive's root).
+    // A directory chosen in the folder chooser.
     void ChooseDirectory(const std::string& directory);
 
     bool DefaultTicked() const { return setAsDefault_; }

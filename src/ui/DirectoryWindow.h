@@ -3,9 +3,8 @@
 #include <QDialog>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QListWidget;
+class QPushButton;
 
 namespace sorvanta {
 class DirectoryDialog;
@@ -13,10 +12,9 @@ class DirectoryDialog;
 
 namespace sorvanta::ui {
 
-// frmDirectory, Change Directory for New Title: a drive list (Drive1, the
-// mounted file systems), a directory list (Dir1: the path from the root down
-// to the chosen directory, then its subdirectories; a double click or Enter
-// opens one), the current and the new directory, and the default box.
+// frmDirectory, Change Directory for New Title: the current and the new
+// directory, a Browse button that opens the desktop's folder chooser, and the
+// default box.
 class DirectoryWindow : public QDialog {
     Q_OBJECT
 public:
@@ -25,16 +23,14 @@ public:
     void Run(DirectoryDialog& presenter);
 
 private:
-    void Choose(const QString& directory);
+    void Browse();
     void ShowPresenterState();
-    void FillDirectoryList(const QString& directory);
     void Ok();
 
     DirectoryDialog* presenter = nullptr;
-    QComboBox* drives = nullptr;
-    QListWidget* directories = nullptr;
     QLabel* currentDirectory = nullptr;
     QLabel* newDirectory = nullptr;
+    QPushButton* browse = nullptr;
     QCheckBox* setAsDefault = nullptr;
     bool scaleWindows = false;
     bool placed = false;

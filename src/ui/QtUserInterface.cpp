@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "ui/FileChooser.h"
 #include "ui/FileNameText.h"
 #include "ui/FormWindow.h"
 #include "ui/Latin1.h"
@@ -158,7 +159,7 @@ std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& fi
     // Paths are handed over as the file system spells them, not as text.
     QFileDialog dialog(&window, QStringLiteral("Open"), FileNameToQString(initialDirectory));
     dialog.setObjectName(QStringLiteral("openDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOptions(FileChooserOptions());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(QtFileFilter(filter).split(QLatin1String(";;")));

@@ -13,15 +13,17 @@
 namespace sorvanta::ui {
 
 // The whole program in its window, started on a scratch file directory with
-// its own settings file, and the help file findable on the PATH.
+// its own settings file, Qt's file chooser, and the help file findable on the
+// PATH.
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         fileDirectory = scratch.Path() / FileDirectoryName();
         std::filesystem::create_directories(fileDirectory);
-        sorvanta::testing::WriteBytes(scratch.ProfileFile(),
-                                      "[sorvanta]\r\nFile Path=" + fileDirectory.string() + "\r\n");
+        // Qt's own file chooser, which the tests can answer.
+        sorvanta::testing::WriteBytes(scratch.ProfileFile(), "[sorvanta]\r\nFile Path=" + fileDirectory.string() +
+                                                                 "\r\nFileDialog=Qt\r\n");
         savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         const std::filesystem::path helpDirectory =
             std::filesystem::path(SORVANTA_TEST_DATA).parent_path().parent_path() / "data";

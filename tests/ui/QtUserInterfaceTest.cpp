@@ -132,6 +132,28 @@ TEST(QtUserInterfaceOpenDialog, ReturnsThePathAsTheFileSystemSpellsIt)
     EXPECT_EQ(ui.ChooseOpenFile("Midi Files (*.PCR)|*.PCR", directory.string()), std::nullopt);
 }
 
+// Offscreen there is no desktop chooser, so Qt's appears either way and
+// shows which one was asked for.
+TEST(QtUserInterfaceOpenDialog, TheDesktopsChooserUnlessTheSettingAsksForQts)
+{
+    sorvanta::testing::ScratchDirectory scratch;
+    MainWindow window;
+    QtUserInterface ui(window);
+    for (const auto& [settings, qtChooser] : {std::pair{"", false}, std::pair{"[sorvanta]\nFileDialog=Qt\n", true},
+                                             std::pair{"[sorvanta]\nFileDialog=qt\n", true},
+                                             std::pair{"[sorvanta]\nFileDialog=desktop\n", false}}) {
+        SCOPED_TRACE(settings);
+        sorvanta::testing::WriteBytes(scratch.ProfileFile(), settings);
+        bool asked = !qtChooser;
+        WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+            asked = dialog.testOption(QFileDialog::DontUseNativeDialog);
+            dialog.reject();
+        });
+        EXPECT_EQ(ui.ChooseOpenFile("Midi Files (*.PCR)|*.PCR", scratch.Path().string()), std::nullopt);
+        EXPECT_EQ(asked, qtChooser);
+    }
+}
+
 TEST(QtUserInterfaceFilters, WindowsFiltersBecomeQtFilters)
 {
     struct Case {

@@ -153,26 +153,32 @@ TEST_F(WindowApplicationTest, ChangeDirectoryRefusesAPieceDirectory)
     fs::create_directories(fileDirectory / "NOCTURNE.PCR");
     fs::create_directories(fileDirectory / "other");
     bool openAfterPiece = false, closedAfterOther = false;
-    QString current;
+    QString current, startedIn, shownPiece;
     WithDialog("mnuMisDirectory", [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Change Directory for New Title");
         current = Child<QLabel>(dialog, "lblCurDir").text();
-        QListWidget& list = Child<QListWidget>(dialog, "Dir1");
-        auto open = [&](const QString& name) {
-            const auto found = list.findItems(name, Qt::MatchEndsWith);
-            ASSERT_EQ(found.size(), 1) << name.toStdString();
-            list.setCurrentItem(found.front());
-            QTest::keyClick(&list, Qt::Key_Return);
+        // Browse opens the folder chooser; the test answers Qt's.
+        auto browseTo = [&](const fs::path& directory) {
+            sorvanta::testing::WhenModalShows<QFileDialog>([&, directory](QFileDialog& chooser) {
+                EXPECT_EQ(chooser.fileMode(), QFileDialog::Directory);
+                if (startedIn.isEmpty())
+                    startedIn = chooser.directory().absolutePath();
+                chooser.selectFile(QString::fromStdString(directory.string()));
+                static_cast<QDialog&>(chooser).accept();
+            });
+            QTest::mouseClick(&Child<QPushButton>(dialog, "btnBrowse"), Qt::LeftButton);
         };
-        open("NOCTURNE.PCR");
+        browseTo(fileDirectory / "NOCTURNE.PCR");
+        shownPiece = Child<QLabel>(dialog, "lblNewDir").text();
         QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         openAfterPiece = dialog.isVisible();
-        open("music");  // back up to the file directory
-        open("other");
+        browseTo(fileDirectory / "other");
         QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         closedAfterOther = !dialog.isVisible();
     });
     EXPECT_EQ(current.toStdString(), "The current directory is " + fileDirectory.string());
+    EXPECT_EQ(startedIn.toStdString(), fileDirectory.string());
+    EXPECT_EQ(shownPiece.toStdString(), (fileDirectory / "NOCTURNE.PCR").string());
     EXPECT_TRUE(openAfterPiece);
     EXPECT_TRUE(closedAfterOther);
     EXPECT_EQ(fs::path(program.CurrentSession().fileDirectory), fileDirectory / "other");
