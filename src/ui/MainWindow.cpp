@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -236,6 +237,9 @@ void MainWindow::SetStatusText(int panel, const QString& text)
     if (!target || target->text() == text)
         return;
     target->setText(text);
+    // Screen readers are told, since the status line is where commands report.
+    QAccessibleEvent changed(target, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
     // Status texts announce long commands that keep the event loop busy.
     if (target->isVisible())
         target->repaint();

@@ -6,7 +6,9 @@
 #include <QTimer>
 
 #include "commands/CommandMessages.h"
+#include "midi/MidiMessages.h"
 #include "ui/Latin1.h"
+#include "ui/TrackColumnAccessible.h"
 
 namespace sorvanta::ui {
 namespace {
@@ -22,6 +24,8 @@ QString ArrayName(const char* name, int index)
 
 TrackColumn::TrackColumn(QWidget* parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("trackColumn"));
+    InstallTrackColumnAccessibility();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(12);
@@ -47,7 +51,9 @@ TrackColumn::TrackColumn(QWidget* parent) : QWidget(parent)
         value->setMinimumWidth(valueWidth);
         grid->addWidget(number, i + 1, 0);
         grid->addWidget(value, i + 1, 1);
+        numberLabels[static_cast<std::size_t>(i)] = number;
         valueLabels[static_cast<std::size_t>(i)] = value;
+        NameCell(static_cast<std::size_t>(i));
     }
     grid->setRowStretch(maxTracks + 1, 1);
     sinceFlush.start();
@@ -55,7 +61,11 @@ TrackColumn::TrackColumn(QWidget* parent) : QWidget(parent)
 
 void TrackColumn::SetHeading(const QString& text)
 {
+    if (heading->text() == text)
+        return;
     heading->setText(text);
+    for (std::size_t i = 0; i < valueLabels.size(); ++i)
+        NameCell(i);
 }
 
 QString TrackColumn::Heading() const
@@ -94,6 +104,7 @@ void TrackColumn::Flush()
     for (std::size_t i = 0; i < valueLabels.size(); ++i) {
         if (dirty[i]) {
             valueLabels[i]->setText(ToQString(values[i]));
+            NameCell(i);
             dirty[i] = false;
         }
     }
@@ -102,6 +113,46 @@ void TrackColumn::Flush()
     // column shows how far it got.
     if (isVisible())
         repaint();
+}
+
+QLabel* TrackColumn::ValueLabel(int track) const
+{
+    return track >= 1 && track <= maxTracks ? valueLabels[static_cast<std::size_t>(track - 1)] : nullptr;
+}
+
+QLabel* TrackColumn::NumberLabel(int track) const
+{
+    return track >= 1 && track <= maxTracks ? numberLabels[static_cast<std::size_t>(track - 1)] : nullptr;
+}
+
+int TrackColumn::TrackOfValueLabel(const QObject* label) const
+{
+    for (std::size_t i = 0; i < valueLabels.size(); ++i) {
+        if (valueLabels[i] == label)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+QString TrackColumn::CellName(int track) const
+{
+    const QString name = QStringLiteral("Track %1").arg(track);
+    const QString value = ValueLabel(track) ? ValueLabel(track)->text() : QString();
+    if (value.isEmpty())
+        return name;
+    QString unit;
+    if (heading->text() == QLatin1String(commandtext::ItemsEnteredHeading))
+        unit = value == QLatin1String("1") ? QStringLiteral(" item") : QStringLiteral(" items");
+    else if (heading->text() == QLatin1String(miditext::DurationsHeading))
+        unit = QStringLiteral(" ticks");
+    return name + QStringLiteral(": ") + value + unit;
+}
+
+// The name follows what the label shows, so a screen reader hears the value
+// that is drawn; setting it tells the screen reader of the change.
+void TrackColumn::NameCell(std::size_t index)
+{
+    valueLabels[index]->setAccessibleName(CellName(static_cast<int>(index) + 1));
 }
 
 void TrackColumn::ScheduleFlush()

@@ -34,10 +34,21 @@ public:
     // Draws every stored value now.
     void Flush();
 
+    // For screen readers, which see the column as a table of one row per
+    // track: the labels, and what a track's cell reads ("Track 2: 56 items").
+    QLabel* HeadingLabel() const { return heading; }
+    QLabel* ValueLabel(int track) const;
+    QLabel* NumberLabel(int track) const;
+    // The track of a value label, or 0 for any other object.
+    int TrackOfValueLabel(const QObject* label) const;
+    QString CellName(int track) const;
+
 private:
     void ScheduleFlush();
+    void NameCell(std::size_t index);
 
     QLabel* heading = nullptr;
+    std::array<QLabel*, maxTracks> numberLabels{};
     std::array<QLabel*, maxTracks> valueLabels{};
     std::array<std::string, maxTracks> values;
     std::array<bool, maxTracks> dirty{};

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -260,6 +261,39 @@ TEST(TrackColumnDrawing, ManyUpdatesEndWithTheLastValueDrawn)
     window.Tracks().SetValue(17, "x");  // beyond the column: ignored
     window.Tracks().SetValue(0, "x");
     EXPECT_EQ(window.Tracks().Value(17), "");
+}
+
+TEST(Accessibility, TheTrackColumnIsATableOfNamedCells)
+{
+    MainWindow window;
+    TrackColumn& column = window.Tracks();
+    column.SetValue(2, "56");
+    column.SetValue(3, "1");
+    column.Flush();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&column);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 16);
+    EXPECT_EQ(cells->columnCount(), 1);
+    EXPECT_EQ(cells->columnDescription(0), "Items Entered");
+    ASSERT_NE(cells->cellAt(1, 0), nullptr);
+    EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), "Track 2: 56 items");
+    EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Name), "Track 3: 1 item");
+    EXPECT_EQ(cells->cellAt(3, 0)->text(QAccessible::Name), "Track 4");  // nothing shown yet
+    EXPECT_EQ(cells->cellAt(16, 0), nullptr);
+    QAccessibleTableCellInterface* cell = cells->cellAt(1, 0)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), 1);
+    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+    EXPECT_EQ(cell->rowHeaderCells().front()->text(QAccessible::Name), "2");
+
+    column.SetHeading("Durations");
+    column.SetValue(2, "1920");
+    column.Flush();
+    EXPECT_EQ(cells->columnDescription(0), "Durations");
+    EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), "Track 2: 1920 ticks");
 }
 
 TEST(WindowPlacementTest, AScaledWindowLargerThanTheScreenIsFittedAndCentred)
