@@ -86,6 +86,10 @@ FormWindow::FormWindow(DialogForm& form, QWidget* parent, bool scaleWindows)
     reason->setWordWrap(true);
     reason->hide();
     grid->addWidget(reason, rowsUsed, 0, 1, -1);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (described && old == described)
+            ForgetDescription();
+    });
     AddButtons(rowsUsed + 1);
 }
 
@@ -216,6 +220,7 @@ DialogOutcome FormWindow::Run()
     form.Reset();
     ShowFormState();
     reason->hide();
+    ForgetDescription();
     FitTitle();
     PlaceDialogWindow(*this, scaleWindows);
     setFixedSize(size());
@@ -343,8 +348,26 @@ void FormWindow::PressOk()
         QApplication::beep();
     reason->setText(ToQString(refusal->reason));
     reason->setVisible(!refusal->reason.empty());
-    if (const auto index = form.IndexOf(refusal->field))
+    ForgetDescription();
+    if (const auto index = form.IndexOf(refusal->field)) {
         FocusField(*index);
+        Describe(FocusTarget(*index), reason->text());
+    }
+}
+
+void FormWindow::Describe(QWidget* control, const QString& why)
+{
+    if (why.isEmpty())
+        return;
+    control->setAccessibleDescription(why);
+    described = control;
+}
+
+void FormWindow::ForgetDescription()
+{
+    if (described)
+        described->setAccessibleDescription(QString());
+    described = nullptr;
 }
 
 QWidget* FormWindow::FocusTarget(std::size_t index) const

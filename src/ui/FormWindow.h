@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 #include "ports/DialogForm.h"
@@ -50,11 +51,16 @@ private:
     void PressOk();
     void FocusField(std::size_t index);
     QWidget* FocusTarget(std::size_t index) const;
+    // A refused control carries the reason for screen readers while it has
+    // the focus.
+    void Describe(QWidget* control, const QString& why);
+    void ForgetDescription();
     void FitTitle();
 
     DialogForm& form;
     std::vector<FieldWidgets> widgets;
     QLabel* reason = nullptr;
+    QPointer<QWidget> described;
     DialogOutcome outcome = DialogOutcome::Cancelled;
     bool scaleWindows = false;
     bool showing = false;  // the window sets the controls; no user change

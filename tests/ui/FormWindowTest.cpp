@@ -150,6 +150,24 @@ TEST_F(FormWindowTest, OkPutsTheFocusIntoTheFirstRefusedFieldAndSaysWhy)
     EXPECT_EQ(revision.value, 7);
 }
 
+TEST_F(FormWindowTest, ARefusedFieldCarriesItsReasonForScreenReadersWhileFocused)
+{
+    QString whileFocused, afterLeaving, otherField;
+    RunWhileShowing(window, [&] {
+        QTest::keyClicks(&Box("txtFromItem"), "2");
+        Key(Qt::Key_Return);
+        QTest::keyClicks(&Box("txtNoItems"), "9");
+        QTest::mouseClick(&Child<QPushButton>("btnOK"), Qt::LeftButton);
+        whileFocused = Box("txtNoItems").accessibleDescription();
+        otherField = Box("txtFromItem").accessibleDescription();
+        Key(Qt::Key_Return);
+        afterLeaving = Box("txtNoItems").accessibleDescription();
+    });
+    EXPECT_EQ(whileFocused, "No. of Items must be at least 1 and reach no further than item 5.");
+    EXPECT_EQ(otherField, "");
+    EXPECT_EQ(afterLeaving, "");
+}
+
 TEST_F(FormWindowTest, CancelEscapeAndClosingTheWindowCancel)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
