@@ -86,7 +86,7 @@ FormWindow::FormWindow(DialogForm& form, QWidget* parent, bool scaleWindows)
     reason->setWordWrap(true);
     reason->hide();
     grid->addWidget(reason, rowsUsed, 0, 1, -1);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    watchingFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (described && old == described)
             ForgetDescription();
     });
@@ -207,6 +207,11 @@ void FormWindow::AddButtons(int row)
         });
     }
     grid->addLayout(buttons, row, 0, 1, -1);
+}
+
+FormWindow::~FormWindow()
+{
+    disconnect(watchingFocus);
 }
 
 void FormWindow::WatchKeys(QWidget* control)

@@ -25,6 +25,7 @@ class FormWindow : public QDialog {
     Q_OBJECT
 public:
     FormWindow(DialogForm& form, QWidget* parent, bool scaleWindows);
+    ~FormWindow() override;
 
     // Resets the form, shows the dialog modally and answers how it ended.
     DialogOutcome Run();
@@ -61,6 +62,8 @@ private:
     std::vector<FieldWidgets> widgets;
     QLabel* reason = nullptr;
     QPointer<QWidget> described;
+    // Ended before the members go: the children's destruction moves the focus.
+    QMetaObject::Connection watchingFocus;
     DialogOutcome outcome = DialogOutcome::Cancelled;
     bool scaleWindows = false;
     bool showing = false;  // the window sets the controls; no user change
