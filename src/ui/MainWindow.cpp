@@ -28,14 +28,20 @@ QLabel* MakePanel(const char* name, QWidget* parent)
     return panel;
 }
 
-// The desktop's keys for a standard command. A key scheme that has none for
-// Quit (the Windows one, which Qt also uses where no desktop says otherwise)
-// still gets Ctrl+Q, the key Linux programs quit with.
+// The desktop's keys for a standard command, and the key Linux programs use
+// for it where the key scheme lacks that one (the Windows scheme, which Qt
+// also uses where no desktop says otherwise, has no Quit and redoes with
+// Ctrl+Y only).
 QList<QKeySequence> StandardShortcuts(QKeySequence::StandardKey key)
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    if (keys.isEmpty() && key == QKeySequence::Quit)
-        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QKeySequence linuxKey;
+    if (key == QKeySequence::Quit)
+        linuxKey = QKeySequence(Qt::CTRL | Qt::Key_Q);
+    else if (key == QKeySequence::Redo)
+        linuxKey = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    if (!linuxKey.isEmpty() && !keys.contains(linuxKey))
+        keys.prepend(linuxKey);
     return keys;
 }
 

@@ -20,8 +20,9 @@ constexpr std::array fileItems{
 };
 
 constexpr std::array editItems{
-    MenuItemDefinition{"mnuEdtUndo", "&Undo", 12},
-    MenuItemDefinition{"mnuEdtRedo", "Re&do", 12},
+    // Not kept in the entry screen: there Ctrl+Z belongs to the field being typed in.
+    MenuItemDefinition{"mnuEdtUndo", "&Undo", 12, QKeySequence::Undo},
+    MenuItemDefinition{"mnuEdtRedo", "Re&do", 12, QKeySequence::Redo},
     MenuItemDefinition{"mnuEdtUndoLine", "", 12},
     MenuItemDefinition{"mnuEdtNotes", "Add/Edit/Scan &Notes...", 13},
     MenuItemDefinition{"mnuEdtDynamics", "Edit &Dynamics...", 14},

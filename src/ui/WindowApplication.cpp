@@ -72,15 +72,6 @@ void WindowApplication::BindCommands()
 {
     Bind("mnuEdtUndo", [this] { (void)UndoLastEdit(session, *ui); });
     Bind("mnuEdtRedo", [this] { (void)RedoLastEdit(session, *ui); });
-    window->MenuAction(QStringLiteral("mnuEdtUndo"))->setShortcut(QKeySequence::Undo);
-    // Ctrl+Shift+Z everywhere, and whatever else the desktop calls Redo.
-    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Redo)) {
-        if (!redoKeys.contains(keys)) {
-            redoKeys.append(keys);
-        }
-    }
-    window->MenuAction(QStringLiteral("mnuEdtRedo"))->setShortcuts(redoKeys);
     Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
     Bind("mnuFilOpen", [this] { FileOpen(session, *ui, *view); });
     Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui, *view); });

@@ -136,6 +136,7 @@ TEST(MainWindowMenus, StandardCommandsCarryTheDesktopsShortcuts)
     const std::pair<const char*, QKeySequence::StandardKey> bound[] = {
         {"mnuFilNew", QKeySequence::New},   {"mnuFilOpen", QKeySequence::Open},
         {"mnuFilSave", QKeySequence::Save}, {"mnuFilExit", QKeySequence::Quit},
+        {"mnuEdtUndo", QKeySequence::Undo}, {"mnuEdtRedo", QKeySequence::Redo},
         {"mnuHelpContents", QKeySequence::HelpContents},
     };
     for (const auto& [name, key] : bound) {
@@ -143,12 +144,12 @@ TEST(MainWindowMenus, StandardCommandsCarryTheDesktopsShortcuts)
         QAction* action = window.MenuAction(name);
         ASSERT_NE(action, nullptr);
         EXPECT_FALSE(action->shortcut().isEmpty());
-        if (!QKeySequence::keyBindings(key).isEmpty()) {
-            EXPECT_EQ(action->shortcuts(), QKeySequence::keyBindings(key));
-        }
+        for (const QKeySequence& desktopKey : QKeySequence::keyBindings(key))
+            EXPECT_TRUE(action->shortcuts().contains(desktopKey)) << desktopKey.toString().toStdString();
     }
     EXPECT_EQ(window.MenuAction("mnuFilSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_TRUE(window.MenuAction("mnuFilExit")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    EXPECT_TRUE(window.MenuAction("mnuEdtRedo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     EXPECT_TRUE(window.MenuAction("mnuFilRecalc")->shortcut().isEmpty());
 }
 
