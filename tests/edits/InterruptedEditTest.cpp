@@ -208,7 +208,8 @@ TEST_F(InterruptedEdit, KilledInTheMiddleOfALargeInsertThePieceOpensAsBefore)
         for (int i = 0; i < 50; ++i) {
             ASSERT_EQ(records[static_cast<std::size_t>(count - 50 + i)], melody[static_cast<std::size_t>(50 + i)]);
         }
-        for (const JournalEntry& entry : Journal().Entries()) {
+        const EditJournal journal = Journal();
+        for (const JournalEntry& entry : journal.Entries()) {
             EXPECT_NE(entry.state, JournalState::Pending);
         }
         ++survived;
