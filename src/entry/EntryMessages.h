@@ -1,9 +1,6 @@
 #pragma once
 
 #include "edits/PassageMessages.h"
-// The entry screen also tells the user about full tracks and memory.
-#include "storage/TableMessages.h"
-
 // Texts of the entry screen, each written once here.
 namespace sorvanta::entrytext {
 

@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/AskNumber.h"
 #include "edits/EditTransaction.h"
 #include "entry/EntryMessages.h"
-#include "entry/FieldText.h"
 #include "model/EnlargePiece.h"
 #include "model/NumericText.h"
 #include "model/Piece.h"
 #include "model/StoreItem.h"
 #include "ports/UserInterface.h"
 #include "storage/Profile.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 
@@ -75,25 +76,24 @@ bool GrowCapacity(Piece& piece, int track, UserInterface& ui, bool& changedFlag)
     const int capacity = piece.header.itemsPerTrack;
     const std::string prompt = GrowStart + std::to_string(capacity) + GrowMiddle +
                                std::to_string(track) + GrowEnd;
-    long grown = 0;
-    while (grown == 0) {
-        const auto answer = ui.InputBox(prompt, "", "");
-        if (!answer || Trimmed(*answer).empty()) {
+    const auto grown = AskNumber(ui, prompt, "", [capacity](double value) {
+        if (value < capacity || value > maximumCapacity + 1) {
             return false;
         }
-        const auto value = WholeValue(*answer);
-        if (value && *value > capacity && *value <= maximumCapacity) {
-            grown = *value;
-        }
+        const auto whole = RoundHalfEven(value);
+        return whole > capacity && whole <= maximumCapacity;
+    });
+    if (!grown) {
+        return false;
     }
-    const int newCapacity = static_cast<int>(grown);
+    const int newCapacity = static_cast<int>(*grown);
     if (!EnlargePiece(piece, piece.TrackCount(), newCapacity, ui)) {
         return false;
     }
     piece.header.itemsPerTrack = newCapacity;
     // The grown size becomes the default for new pieces; a settings file
     // that cannot be written does not undo the growth of the open piece.
-    (void)ProfilePut("Nts", std::to_string(newCapacity));
+    (void)ProfilePut(ItemsPerTrackKey, std::to_string(newCapacity));
     changedFlag = true;
     return true;
 }
