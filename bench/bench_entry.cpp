@@ -35,7 +35,6 @@ public:
     void SetEntryEnabled(bool) override {}
     void SetMenusEnabled(bool) override {}
     void SetFocus(EntryField) override {}
-    void ShowNoteOptions(NoteOptionsDialog&) override {}
 };
 
 constexpr int accepts = 1000;

@@ -9,6 +9,7 @@
 #include "entry/EntryTrack.h"
 #include "entry/EntryView.h"
 #include "entry/FieldText.h"
+#include "entry/ItemCountDialog.h"
 #include "edits/BarMessages.h"
 #include "edits/FindBar.h"
 #include "entry/NoteOptionsDialog.h"
@@ -160,9 +161,9 @@ void EntryPresenter::IncrementBar()
 void EntryPresenter::ShowNoteOptions()
 {
     state_.movingBack = true;
-    NoteOptionsDialog dialog(session_.dialogStatus);
-    dialog.Load();
-    view_.ShowNoteOptions(dialog);
+    DialogForm dialog = NoteOptionsDialog::Form();
+    const bool chosen = ui_.RunDialog(dialog) == DialogOutcome::Ok;
+    session_.dialogStatus = chosen ? NoteOptionsDialog::Token(dialog) : "";
     // The note field has the focus again once the dialog is gone.
     GainFocus(EntryField::Note);
     if (!session_.dialogStatus.empty()) {
@@ -246,14 +247,16 @@ void EntryPresenter::InsertItemsCommand()
     if (count == 0 || position > count) {
         return;
     }
-    const int capacity = session_.piece.header.itemsPerTrack;
-    const auto n = AskNumber(ui_, InsertPrompt, InsertTitle,
-                             [&](double value) { return InsertCountFits(count, capacity, value); });
+    DialogForm dialog = ItemCountDialog::InsertForm(count, session_.piece.header.itemsPerTrack);
+    if (ui_.RunDialog(dialog) != DialogOutcome::Ok) {
+        return;
+    }
+    const auto n = ItemCountDialog::Count(dialog);
     if (!n) {
         return;
     }
-    state_.insertRemaining = static_cast<int>(*n);
-    if (!track_->InsertBlank(static_cast<int>(*n))) {
+    state_.insertRemaining = *n;
+    if (!track_->InsertBlank(*n)) {
         state_.insertRemaining = 0;
         return;
     }
@@ -269,13 +272,16 @@ void EntryPresenter::DeleteItemsCommand()
     if (count == 0 || position >= count) {
         return;
     }
-    const auto n = AskNumber(ui_, DeletePrompt, DeleteTitle,
-                             [&](double value) { return DeleteCountFits(count, position, value); });
+    DialogForm dialog = ItemCountDialog::DeleteForm(count, position);
+    if (ui_.RunDialog(dialog) != DialogOutcome::Ok) {
+        return;
+    }
+    const auto n = ItemCountDialog::Count(dialog);
     if (!n) {
         return;
     }
     state_.insertRemaining = 0;
-    if (track_->Delete(static_cast<int>(*n))) {
+    if (track_->Delete(*n)) {
         ShowRecord(track_->Read(position));
     }
 }

@@ -6,7 +6,6 @@
 
 namespace sorvanta {
 
-class NoteOptionsDialog;
 
 // What the entry presenter asks of the window's entry area. The Qt window
 // implements it with its line edits, labels and buttons; tests use a fake.
@@ -26,9 +25,6 @@ public:
     // The File, Edit, Play and Miscellaneous menus (Help always stays).
     virtual void SetMenusEnabled(bool enabled) = 0;
     virtual void SetFocus(EntryField field) = 0;
-
-    // Modal dialogs; each returns once the dialog has hidden itself.
-    virtual void ShowNoteOptions(NoteOptionsDialog& dialog) = 0;
 };
 
 }  // namespace sorvanta

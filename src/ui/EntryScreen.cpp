@@ -18,7 +18,6 @@
 #include "entry/EntryMessages.h"
 #include "entry/EntryPresenter.h"
 #include "ports/GuardCommand.h"
-#include "ui/EntryNoteOptionsView.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
@@ -385,13 +384,6 @@ void EntryScreen::SetFocus(EntryField field)
         control->setFocus(Qt::OtherFocusReason);
         --quiet_;
     }
-}
-
-void EntryScreen::ShowNoteOptions(NoteOptionsDialog& dialog)
-{
-    EntryNoteOptionsView view(dialog, this, session_.scaleWindows);
-    view.exec();
-    window()->activateWindow();
 }
 
 EntryScreen* InstallEntryScreen(MainWindow& window, QtMainWindowView& view, Session& session,

@@ -53,7 +53,6 @@ public:
     void SetEntryEnabled(bool enabled) override;
     void SetMenusEnabled(bool enabled) override;
     void SetFocus(EntryField field) override;
-    void ShowNoteOptions(NoteOptionsDialog& dialog) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -196,7 +196,7 @@ void FormWindow::AddButtons(int row)
         buttons->addWidget(button);
         return button;
     };
-    QPushButton* ok = add(form.okButton, [this] { PressOk(); });
+    QPushButton* ok = add(form.okButton, [this] { accept(); });
     if (form.enterPressesOk)
         ok->setDefault(true);
     add(form.cancelButton, [this] { reject(); });
@@ -328,7 +328,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     // Option buttons keep their arrow keys for moving between the choices.
     const bool up = key->key() == Qt::Key_Up && !qobject_cast<QRadioButton*>(watched);
     if (enter && form.enterPressesOk) {
-        PressOk();
+        accept();
         return true;
     }
     if (!enter && !up)
@@ -341,12 +341,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void FormWindow::PressOk()
+void FormWindow::accept()
 {
     const std::optional<FieldRefusal> refusal = form.Ok();
     if (!refusal) {
         outcome = DialogOutcome::Ok;
-        accept();
+        QDialog::accept();
         return;
     }
     if (refusal->beep)

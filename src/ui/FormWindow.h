@@ -29,6 +29,8 @@ public:
 
     // Resets the form, shows the dialog modally and answers how it ended.
     DialogOutcome Run();
+    // OK: closes only when the form's rules accept every field.
+    void accept() override;
     void reject() override;
 
 protected:
@@ -49,7 +51,6 @@ private:
     void ShowFormState();
     void ShowField(std::size_t index);
     void UserChanged(std::size_t index, std::string value);
-    void PressOk();
     void FocusField(std::size_t index);
     QWidget* FocusTarget(std::size_t index) const;
     // A refused control carries the reason for screen readers while it has

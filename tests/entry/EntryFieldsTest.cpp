@@ -1,6 +1,7 @@
 // The entry fields: typing rules, the focus protocol and what leaving the
 // note field does per track and item kind.
 #include "EntryFixture.h"
+#include "entry/NoteOptionsDialog.h"
 
 namespace sorvanta::testing {
 namespace {
@@ -310,17 +311,15 @@ TEST_F(EntryFields, OptionsAtNoteDialogPutsItsTokenIntoTheNoteField)
 {
     EnterAt(1);
     TypeEnter("1");
-    view.onNoteOptions = [](NoteOptionsDialog& dialog) {
-        EXPECT_FALSE(dialog.Ok()) << "OK with no option selected does nothing";
-        dialog.Select(5);
-        EXPECT_TRUE(dialog.Ok());
-    };
+    ui.scriptedDialogs = {{ui.PressOk(), ui.Type(NoteOptionsDialog::group, "optMeter"), ui.PressOk()}};
     Key(EntryKey::F7);
+    EXPECT_EQ(ui.LastDialog().refusals.size(), 1u) << "OK with no option selected does nothing";
+    EXPECT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok);
     EXPECT_EQ(Field(EntryField::Note), "METER");
     EXPECT_EQ(ui.status[1], "Press <ENTER> to accept");
     EXPECT_FALSE(entry->State().movingBack);
 
-    view.onNoteOptions = [](NoteOptionsDialog& dialog) { dialog.Cancel(); };
+    ui.scriptedDialogs = {{ui.Type(NoteOptionsDialog::group, "optEnd"), ui.PressCancel()}};
     Key(EntryKey::F7);
     EXPECT_EQ(Field(EntryField::Note), "METER");
     EXPECT_EQ(session.dialogStatus, "");

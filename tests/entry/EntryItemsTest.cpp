@@ -3,6 +3,7 @@
 #include "EntryFixture.h"
 #include "edits/EditTransaction.h"
 #include "edits/FindBar.h"
+#include "entry/ItemCountDialog.h"
 #include "entry/TrackEdits.h"
 #include "storage/Profile.h"
 
@@ -21,14 +22,34 @@ std::vector<TrackRecord> NamedItems(int count)
     return records;
 }
 
+// The count box answered with each text in turn, OK pressed after each.
+FakeUserInterface::DialogScript Counts(std::initializer_list<const char*> answers)
+{
+    FakeUserInterface::DialogScript script;
+    for (const char* answer : answers) {
+        script.push_back(FakeUserInterface::Type(ItemCountDialog::countBox, answer));
+        script.push_back(FakeUserInterface::PressOk());
+    }
+    return script;
+}
+
+// How many times the count box was answered: its refusals and the answer it took.
+std::size_t TimesAsked(const FakeUserInterface::ShownDialog& dialog)
+{
+    return dialog.refusals.size() + (dialog.outcome == DialogOutcome::Ok ? 1 : 0);
+}
+
 TEST_F(EntryItems, InsertItemsOpensABlankGapAndAcceptFillsIt)
 {
     const auto items = NamedItems(10);
     GivenTrack(2, items);
     EnterAt(2, 5);
-    ui.scriptedInputs = {"3"};
+    ui.scriptedDialogs = {Counts({"3"})};
     Key(EntryKey::F11);
-    EXPECT_EQ(ui.inputPrompts, std::vector<std::string>{"How may items ?"});
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.LastDialog().shownLabels.at(ItemCountDialog::countBox), "How may items ?");
+    EXPECT_EQ(ui.LastDialog().title, "Insert Items");
+    EXPECT_EQ(TimesAsked(ui.LastDialog()), 1u);
     EXPECT_EQ(session.piece.itemCount[2], 13);
     for (int i = 5; i <= 7; ++i) {
         EXPECT_EQ(Record(2, i), (TrackRecord{"", "", "", "0", "64", ""})) << i;
@@ -62,15 +83,16 @@ TEST_F(EntryItems, InsertItemsAsksAgainUntilTheCountFits)
     ASSERT_TRUE(AllocatePiece(session.piece).Ok());
     GivenTrack(2, NamedItems(10));  // itemsPerTrack - 2 items: room for one more
     EnterAt(2, 3);
-    ui.scriptedInputs = {"2", "0", "-1", "abc", "1.5", "1"};
+    ui.scriptedDialogs = {Counts({"2", "0", "-1", "abc", "1.5", "1"})};
     Key(EntryKey::F11);
-    EXPECT_EQ(ui.inputPrompts.size(), 6u);
+    EXPECT_EQ(TimesAsked(ui.LastDialog()), 6u);
     EXPECT_EQ(session.piece.itemCount[2], 11);
 
-    ui.inputPrompts.clear();
-    ui.scriptedInputs = {""};
+    ui.dialogs.clear();
+    ui.scriptedDialogs = {Counts({""})};
     Key(EntryKey::F11);
-    EXPECT_EQ(ui.inputPrompts.size(), 1u);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(TimesAsked(ui.LastDialog()), 1u);
     EXPECT_EQ(session.piece.itemCount[2], 11) << "an empty answer ends the command";
 }
 
@@ -82,7 +104,7 @@ TEST_F(EntryItems, InsertAndDeleteDoNothingAtTheEndOfTheTrack)
     entry->LeaveEntryMode();
     EnterAt(2, 10);  // at the last item
     Key(EntryKey::F10);
-    EXPECT_TRUE(ui.inputPrompts.empty());
+    EXPECT_TRUE(ui.dialogs.empty());
     EXPECT_EQ(session.piece.itemCount[2], 10);
 }
 
@@ -91,9 +113,11 @@ TEST_F(EntryItems, DeleteItemsClosesUpTheTrack)
     const auto items = NamedItems(6);
     GivenTrack(2, items);
     EnterAt(2, 3);
-    ui.scriptedInputs = {"4", "2"};  // only 3 items follow item 3
+    ui.scriptedDialogs = {Counts({"4", "2"})};  // only 3 items follow item 3
     Key(EntryKey::F10);
-    EXPECT_EQ(ui.inputPrompts, (std::vector<std::string>{"How many items ?", "How many items ?"}));
+    EXPECT_EQ(ui.LastDialog().shownLabels.at(ItemCountDialog::countBox), "How many items ?");
+    EXPECT_EQ(ui.LastDialog().title, "Delete Items");
+    EXPECT_EQ(TimesAsked(ui.LastDialog()), 2u);
     EXPECT_EQ(session.piece.itemCount[2], 4);
     EXPECT_EQ(Record(2, 3), items[4]);
     EXPECT_EQ(Record(2, 4), items[5]);
@@ -107,9 +131,9 @@ TEST_F(EntryItems, DeleteAtTheItemBeforeTheLastTakesOnlyOne)
 {
     GivenTrack(2, NamedItems(10));
     EnterAt(2, 9);
-    ui.scriptedInputs = {"2", "1"};
+    ui.scriptedDialogs = {Counts({"2", "1"})};
     Key(EntryKey::F10);
-    EXPECT_EQ(ui.inputPrompts.size(), 2u);
+    EXPECT_EQ(TimesAsked(ui.LastDialog()), 2u);
     EXPECT_EQ(session.piece.itemCount[2], 9);
 }
 
@@ -117,7 +141,7 @@ TEST_F(EntryItems, DeleteEndsAnUnfilledInsertBlock)
 {
     GivenTrack(2, NamedItems(6));
     EnterAt(2, 2);
-    ui.scriptedInputs = {"3", "1"};
+    ui.scriptedDialogs = {Counts({"3"}), Counts({"1"})};
     Key(EntryKey::F11);
     ASSERT_EQ(entry->State().insertRemaining, 3);
     Key(EntryKey::F10);

@@ -6,7 +6,6 @@
 
 #include "entry/EntryPresenter.h"
 #include "entry/EntryView.h"
-#include "entry/NoteOptionsDialog.h"
 
 namespace sorvanta::testing {
 
@@ -22,7 +21,6 @@ public:
     bool entryEnabled = false;
     bool menusEnabled = true;
     EntryField focus = EntryField::None;
-    std::function<void(NoteOptionsDialog&)> onNoteOptions;
 
     FakeEntryView() { fieldVisible.fill(true); labelVisible.fill(true); }
 
@@ -38,10 +36,6 @@ public:
     void SetEntryEnabled(bool enabled) override { entryEnabled = enabled; }
     void SetMenusEnabled(bool enabled) override { menusEnabled = enabled; }
     void SetFocus(EntryField field) override { focus = field; }
-    void ShowNoteOptions(NoteOptionsDialog& dialog) override
-    {
-        if (onNoteOptions) onNoteOptions(dialog);
-    }
 
     const std::string& Text(EntryField field) const { return text[Index(field)]; }
     bool Visible(EntryField field) const { return fieldVisible[Index(field)]; }

@@ -21,7 +21,6 @@
 #include "storage/TrackFile.h"
 #include "support/FakeUserInterface.h"
 #include "support/ScratchDirectory.h"
-#include "ui/EntryNoteOptionsView.h"
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
 #include "ui/WindowApplication.h"
@@ -196,9 +195,9 @@ TEST_F(EntryScreenTest, AForgottenNoteInsertedAndAnotherDeleted)
     EXPECT_EQ(Field("txtNote").text(), "E");
     {
         sorvanta::testing::ModalScript script;
-        script.Then<QInputDialog>([](QInputDialog& box) {
-            EXPECT_EQ(box.labelText(), "How may items ?");
-            box.setTextValue("1");
+        script.Then<QDialog>([](QDialog& box) {
+            EXPECT_EQ(box.findChild<QLabel*>("lblCount")->text(), "How may items ?");
+            box.findChild<QLineEdit*>("txtCount")->setText("1");
             box.accept();
         });
         Press(Qt::Key_F11);
@@ -216,8 +215,8 @@ TEST_F(EntryScreenTest, AForgottenNoteInsertedAndAnotherDeleted)
     // Delete the E again.
     {
         sorvanta::testing::ModalScript script;
-        script.Then<QInputDialog>([](QInputDialog& box) {
-            box.setTextValue("1");
+        script.Then<QDialog>([](QDialog& box) {
+            box.findChild<QLineEdit*>("txtCount")->setText("1");
             box.accept();
         });
         Press(Qt::Key_F10);
