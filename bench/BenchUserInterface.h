@@ -1,6 +1,9 @@
 #pragma once
 
 #include <iostream>
+#include <map>
+#include <utility>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -29,10 +32,15 @@ public:
         return std::nullopt;
     }
     std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return fileToOpen; }
-    // OK with the defaults.
+    // Dialogs take the answers set for them (field, value), then OK.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> dialogAnswers;
+
     DialogOutcome RunDialog(DialogForm& form) override
     {
         form.Reset();
+        for (const auto& [field, value] : dialogAnswers[form.objectName]) {
+            form.Set(field, value);
+        }
         return form.Ok() ? DialogOutcome::Cancelled : DialogOutcome::Ok;
     }
     void Beep() override {}

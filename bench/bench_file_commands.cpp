@@ -36,11 +36,6 @@ public:
     void EnterEntryMode() override {}
     void LeaveEntryMode() override {}
     void CloseHelpViewer() override {}
-    void ShowTrackSelectionDialog(TrackSelection& dialog) override
-    {
-        dialog.ClearSelection();
-        dialog.Click(0, true);
-    }
     void ShowSettingsDialog(SettingsDialog&) override {}
     void ShowDirectoryDialog(DirectoryDialog&) override {}
 };
@@ -79,6 +74,7 @@ int main()
     WriteTrackFiles(directory);
 
     bench::BenchUserInterface ui;
+    ui.dialogAnswers["frmTrackSel"] = {{"chkTrack(0)", "1"}};  // All
     QuietView view;
     Session session;
     session.fileDirectory = scratch.string();
@@ -97,7 +93,7 @@ int main()
     std::cout << "open: " << MillisecondsSince(start) << " ms\n";
 
     start = std::chrono::steady_clock::now();
-    FileRecalc(session, ui, view);
+    FileRecalc(session, ui);
     std::cout << "recalc of all tracks: " << MillisecondsSince(start) << " ms\n";
 
     start = std::chrono::steady_clock::now();

@@ -13,14 +13,14 @@
 
 namespace sorvanta {
 
-void FileRecalc(Session& session, UserInterface& ui, MainWindowView& view)
+void FileRecalc(Session& session, UserInterface& ui)
 {
     if (!session.fileOpenFlag) {
         ShowNoFileOpen(ui);
         return;
     }
     session.currentMenu = "mnuFilRecalc";
-    if (!ChooseTracks(session, view)) {
+    if (!ChooseTracks(session, ui)) {
         return;
     }
     ui.SetStatus(1, "Recalculating...");

@@ -9,7 +9,7 @@ class Platform;
 
 // File, Recalc: recompiles the tracks chosen in the track selection dialog
 // from their track files.
-void FileRecalc(Session& session, UserInterface& ui, MainWindowView& view);
+void FileRecalc(Session& session, UserInterface& ui);
 
 // File, Delete: deletes nothing; tells where pieces are deleted and offers
 // to show the file directory in the desktop's file manager.

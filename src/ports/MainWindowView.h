@@ -7,7 +7,6 @@
 
 namespace sorvanta {
 
-class TrackSelection;
 class SettingsDialog;
 class DirectoryDialog;
 
@@ -43,7 +42,6 @@ public:
 
     // Modal dialogs. Each returns once the dialog is hidden again; the
     // presenter holds the result.
-    virtual void ShowTrackSelectionDialog(TrackSelection& dialog) = 0;
     virtual void ShowSettingsDialog(SettingsDialog& dialog) = 0;
     virtual void ShowDirectoryDialog(DirectoryDialog& dialog) = 0;
 };

@@ -8,7 +8,6 @@
 #include "ui/MainWindow.h"
 #include "ui/MidiFileWindow.h"
 #include "ui/SettingsWindow.h"
-#include "ui/TrackSelectionWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -92,11 +91,6 @@ void QtMainWindowView::LeaveEntryMode()
 
 // The window opens no help viewer of its own yet, so there is none to close.
 void QtMainWindowView::CloseHelpViewer() {}
-
-void QtMainWindowView::ShowTrackSelectionDialog(TrackSelection& dialog)
-{
-    Made(trackSelectionWindow, window, session.scaleWindows).Run(dialog);
-}
 
 void QtMainWindowView::ShowSettingsDialog(SettingsDialog& dialog)
 {

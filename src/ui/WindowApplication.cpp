@@ -74,7 +74,7 @@ void WindowApplication::BindCommands()
     Bind("mnuEdtRedo", [this] { (void)RedoLastEdit(session, *ui); });
     Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
     Bind("mnuFilOpen", [this] { FileOpen(session, *ui, *view); });
-    Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui, *view); });
+    Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui); });
     Bind("mnuFilDelete", [this] { FileDelete(session, *ui, *platform); });
     Bind("mnuFilSave", [this] { (void)FileSave(session, *ui); });
     Bind("mnuFilMid", [this] { (void)MakeMidiFile(session, *ui, *view); });
@@ -88,8 +88,8 @@ void WindowApplication::BindCommands()
     Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui, *view); });
     Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });
     Bind("mnuPlyImbalance", [this] { LocateImbalanceCommand(); });
-    Bind("mnuPlySuppress", [this] { SuppressCommand(session, *view); });
-    Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *view); });
+    Bind("mnuPlySuppress", [this] { SuppressCommand(session, *ui); });
+    Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *ui); });
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
     Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
 }

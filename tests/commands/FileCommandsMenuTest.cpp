@@ -6,6 +6,7 @@
 #include "commands/FileCommands.h"
 #include "commands/FileMenuOpened.h"
 #include "commands/Session.h"
+#include "midi/TrackSelectionDialog.h"
 #include "model/AllocatePiece.h"
 #include "storage/Profile.h"
 #include "support/FakeMainWindowView.h"
@@ -51,17 +52,18 @@ protected:
 
     void TickAndOk(std::vector<int> boxes)
     {
-        view.trackSelectionScript = [boxes](TrackSelection& dialog) {
-            for (int box : boxes) {
-                dialog.Click(box, true);
-            }
-        };
+        testing::FakeUserInterface::DialogScript script;
+        for (int box : boxes) {
+            script.push_back(ui.Tick(TrackBoxName(box)));
+        }
+        script.push_back(ui.PressOk());
+        ui.scriptedDialogs = {script};
     }
 };
 
 TEST_F(FileMenuTest, CommandsThatNeedAPieceSaySoWhenNoneIsOpen)
 {
-    FileRecalc(session, ui, view);
+    FileRecalc(session, ui);
     FileDelete(session, ui, platform);
     ASSERT_EQ(ui.messages.size(), 2u);
     for (const auto& message : ui.messages) {
@@ -69,16 +71,17 @@ TEST_F(FileMenuTest, CommandsThatNeedAPieceSaySoWhenNoneIsOpen)
         EXPECT_EQ(message.title, "   ");
         EXPECT_EQ(message.icon, MessageIcon::Exclamation);
     }
-    EXPECT_EQ(view.trackSelectionShown, 0);
+    EXPECT_TRUE(ui.dialogs.empty());
 }
 
 TEST_F(FileMenuTest, RecalcRecompilesOnlyTheChosenTracks)
 {
     OpenPiece();
     TickAndOk({2});
-    FileRecalc(session, ui, view);
+    FileRecalc(session, ui);
     EXPECT_EQ(session.currentMenu, "mnuFilRecalc");
-    EXPECT_EQ(view.trackSelectionShown, 1);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.LastDialog().objectName, "frmTrackSel");
     EXPECT_EQ(session.trackSelection, "0100000000000000");
     EXPECT_EQ(session.piece.itemCount[2], 2);
     EXPECT_EQ(session.piece.Item(2, 2), (CompiledItem{62, 240, 70, 1}));
@@ -92,7 +95,7 @@ TEST_F(FileMenuTest, RecalcWithNoTrackChosenDoesNothing)
 {
     OpenPiece();
     TickAndOk({});
-    FileRecalc(session, ui, view);
+    FileRecalc(session, ui);
     EXPECT_FALSE(session.changedFlag);
     EXPECT_EQ(session.piece.itemCount[2], 0);
     EXPECT_EQ(ui.status.count(1), 0u) << "no progress text";

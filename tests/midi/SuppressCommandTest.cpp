@@ -5,7 +5,8 @@
 #include "commands/ChooseTracks.h"
 #include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
-#include "support/FakeMainWindowView.h"
+#include "midi/TrackSelectionDialog.h"
+#include "support/FakeUserInterface.h"
 
 namespace sorvanta {
 namespace {
@@ -13,37 +14,34 @@ namespace {
 class SuppressCommandTest : public ::testing::Test {
 protected:
     Session session;
-    testing::FakeMainWindowView view;
-    std::string shownCaption;
+    testing::FakeUserInterface ui;
 
     void SetUp() override { session.trackEnableMask = NewTrackEnableMask(); }
 
     // The user ticks these boxes and presses OK (or Cancel).
     void Answer(std::vector<int> boxes, bool cancel = false)
     {
-        view.trackSelectionScript = [this, boxes, cancel](TrackSelection& dialog) {
-            shownCaption = dialog.Caption();
-            for (int box : boxes) {
-                dialog.Click(box, true);
-            }
-            if (cancel) {
-                dialog.Cancel();
-            }
-        };
+        testing::FakeUserInterface::DialogScript script;
+        for (int box : boxes) {
+            script.push_back(ui.Tick(TrackBoxName(box)));
+        }
+        script.push_back(cancel ? ui.PressCancel() : ui.PressOk());
+        ui.scriptedDialogs = {script};
     }
+    std::string ShownCaption() const { return ui.LastDialog().title; }
 };
 
 TEST_F(SuppressCommandTest, SuppressSilencesTheChosenTracksAndReinstateGivesThemBack)
 {
     Answer({3, 7});
-    SuppressCommand(session, view);
-    EXPECT_EQ(shownCaption, "Suppress");
+    SuppressCommand(session, ui);
+    EXPECT_EQ(ShownCaption(), "Suppress");
     EXPECT_EQ(session.trackEnableMask, "1101110111111111");
 
     session.trackSelectionDialog.ClearSelection();
     Answer({7, 9});  // 9 was never suppressed: no change there
-    ReinstateCommand(session, view);
-    EXPECT_EQ(shownCaption, "Reinstate");
+    ReinstateCommand(session, ui);
+    EXPECT_EQ(ShownCaption(), "Reinstate");
     EXPECT_EQ(session.trackEnableMask, "1101111111111111");
     EXPECT_EQ(session.trackSelectionDialog.Caption(), "Tracks");
 }
@@ -52,20 +50,20 @@ TEST_F(SuppressCommandTest, AllSuppressesEveryTrackOfThePiece)
 {
     session.piece.header.trackCount = 16;
     Answer({0});
-    SuppressCommand(session, view);
+    SuppressCommand(session, ui);
     EXPECT_EQ(session.trackEnableMask, std::string(16, '0'));
 }
 
 TEST_F(SuppressCommandTest, CancelSuppressesNothingAndTheNextUseIsCaptionedTracks)
 {
     Answer({2}, true);
-    SuppressCommand(session, view);
+    SuppressCommand(session, ui);
     EXPECT_EQ(session.trackEnableMask, std::string(16, '1'));
     EXPECT_EQ(session.trackSelection, std::string(16, '0'));
 
     Answer({});
-    ChooseTracks(session, view);
-    EXPECT_EQ(shownCaption, "Tracks");
+    ChooseTracks(session, ui);
+    EXPECT_EQ(ShownCaption(), "Tracks");
     EXPECT_EQ(session.trackSelection, "0100000000000000") << "the box of track 2 kept its tick";
 }
 
@@ -73,7 +71,7 @@ TEST_F(SuppressCommandTest, APieceOfEightTracksChoosesAmongEight)
 {
     session.piece.header.trackCount = 8;
     Answer({0});
-    SuppressCommand(session, view);
+    SuppressCommand(session, ui);
     EXPECT_EQ(session.trackSelection, "11111111");
     EXPECT_EQ(session.trackEnableMask, "0000000011111111");
 }

@@ -20,14 +20,6 @@ void FakeMainWindowView::LeaveEntryMode()
     inEntryMode = false;
 }
 
-void FakeMainWindowView::ShowTrackSelectionDialog(TrackSelection& dialog)
-{
-    ++trackSelectionShown;
-    if (trackSelectionScript) {
-        trackSelectionScript(dialog);
-    }
-}
-
 void FakeMainWindowView::ShowSettingsDialog(SettingsDialog& dialog)
 {
     ++settingsShown;

@@ -26,10 +26,8 @@ public:
     bool inEntryMode = false;
     int helpViewerClosed = 0;
 
-    std::function<void(TrackSelection&)> trackSelectionScript;
     std::function<void(SettingsDialog&)> settingsScript;
     std::function<void(DirectoryDialog&)> directoryScript;
-    int trackSelectionShown = 0;
     int settingsShown = 0;
     int directoryShown = 0;
 
@@ -43,7 +41,6 @@ public:
     void EnterEntryMode() override;
     void LeaveEntryMode() override;
     void CloseHelpViewer() override { ++helpViewerClosed; }
-    void ShowTrackSelectionDialog(TrackSelection& dialog) override;
     void ShowSettingsDialog(SettingsDialog& dialog) override;
     void ShowDirectoryDialog(DirectoryDialog& dialog) override;
 };

@@ -12,7 +12,11 @@
 #include "midi/TrackSelection.h"
 #include "model/PieceHeader.h"
 #include "ui/MidiFileWindow.h"
-#include "ui/TrackSelectionWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/QtUserInterface.h"
+#include "ModalDriver.h"
+#include "commands/ChooseTracks.h"
+#include "commands/Session.h"
 
 namespace sorvanta::ui {
 namespace {
@@ -44,87 +48,106 @@ void Click(QWidget& dialog, const QString& name)
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
 }
 
+// frmTrackSel as the commands show it: ChooseTracks on the window's screen.
 class TrackSelectionWindowTest : public ::testing::Test {
 protected:
-    TrackSelection selection;
-    TrackSelectionWindow window{nullptr, false};
+    // Runs `steps` on the dialog once it shows, then lets it close.
+    bool Choose(std::function<void(QDialog&)> steps, const std::string& caption = "Tracks")
+    {
+        sorvanta::testing::WhenModalShows<QDialog>([steps](QDialog& dialog) {
+            dialog.activateWindow();
+            steps(dialog);
+            if (dialog.isVisible())
+                dialog.done(QDialog::Rejected);
+        });
+        return ChooseTracks(session, ui, caption);
+    }
+    const TrackSelection& Selection() const { return session.trackSelectionDialog; }
+
+    Session session;
+    MainWindow mainWindow;
+    QtUserInterface ui{mainWindow};
+
+    void SetUp() override { session.piece.header.trackCount = 16; }
 };
 
 TEST_F(TrackSelectionWindowTest, ControlsCarryTheirNamesAndCaptions)
 {
-    EXPECT_EQ(window.objectName(), "frmTrackSel");
-    EXPECT_EQ(Child<QCheckBox>(window, "chkTrack(0)")->text(), "All");
-    EXPECT_EQ(Child<QCheckBox>(window, "chkTrack(16)")->text(), "Track 16");
-    EXPECT_EQ(Child<QCheckBox>(window, "chkClear")->text(), "Clear Selection");
-    EXPECT_EQ(Child<QPushButton>(window, "btnSelTrkOK")->text(), "OK");
-    EXPECT_EQ(Child<QPushButton>(window, "btnSelTrkCancel")->text(), "Cancel");
+    Choose([](QDialog& window) {
+        EXPECT_EQ(window.objectName(), "frmTrackSel");
+        EXPECT_EQ(Child<QCheckBox>(window, "chkTrack(0)")->text(), "All");
+        EXPECT_EQ(Child<QCheckBox>(window, "chkTrack(16)")->text(), "Track 16");
+        EXPECT_EQ(Child<QCheckBox>(window, "chkClear")->text(), "Clear Selection");
+        EXPECT_EQ(Child<QPushButton>(window, "btnSelTrkOK")->text(), "OK");
+        EXPECT_EQ(Child<QPushButton>(window, "btnSelTrkCancel")->text(), "Cancel");
+    });
 }
 
 TEST_F(TrackSelectionWindowTest, TickingTwoAllFiveChoosesFiveAlone)
 {
-    selection.Open(16);
     bool allTickedAfterFive = true;
     bool twoStillTicked = false;
-    WhileShowing(window, [&] {
-        EXPECT_EQ(window.windowTitle(), "Tracks");
+    QString caption;
+    bool closed = false;
+    Choose([&](QDialog& window) {
+        caption = window.windowTitle();
         Click(window, "chkTrack(2)");
         Click(window, "chkTrack(0)");
         Click(window, "chkTrack(5)");
         allTickedAfterFive = Child<QCheckBox>(window, "chkTrack(0)")->isChecked();
         twoStillTicked = Child<QCheckBox>(window, "chkTrack(2)")->isChecked();
         Click(window, "btnSelTrkOK");
+        closed = !window.isVisible();
     });
-    window.Run(selection);
-    EXPECT_EQ(selection.Selection(), "0000100000000000");
+    EXPECT_EQ(caption, "Tracks");
+    EXPECT_EQ(Selection().Selection(), "0000100000000000");
     EXPECT_FALSE(allTickedAfterFive);
     EXPECT_TRUE(twoStillTicked);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(TrackSelectionWindowTest, CancelAndEscapeChooseNothing)
 {
     for (const bool useEscape : {false, true}) {
         SCOPED_TRACE(useEscape ? "Esc" : "Cancel");
-        TrackSelection selection;
-        selection.Open(16);
-        WhileShowing(window, [&] {
+        session.trackSelectionDialog = TrackSelection{};
+        const bool chosen = Choose([&](QDialog& window) {
             Click(window, "chkTrack(3)");
             if (useEscape)
                 QTest::keyClick(&window, Qt::Key_Escape);
             else
                 Click(window, "btnSelTrkCancel");
         });
-        window.Run(selection);
-        EXPECT_EQ(selection.Selection(), std::string(16, '0'));
-        EXPECT_TRUE(selection.Box(3)) << "the box keeps its tick for the next showing";
+        EXPECT_FALSE(chosen);
+        EXPECT_EQ(Selection().Selection(), std::string(16, '0'));
+        EXPECT_TRUE(Selection().Box(3)) << "the box keeps its tick for the next showing";
     }
 }
 
 TEST_F(TrackSelectionWindowTest, BoxesBeyondThePiecesTracksAreDisabled)
 {
-    selection.SetCaption("Suppress");
-    selection.Open(8);
+    session.piece.header.trackCount = 8;
     bool eightEnabled = false, nineEnabled = true;
     QString caption;
-    WhileShowing(window, [&] {
-        caption = window.windowTitle();
-        eightEnabled = Child<QCheckBox>(window, "chkTrack(8)")->isEnabled();
-        nineEnabled = Child<QCheckBox>(window, "chkTrack(9)")->isEnabled();
-        Click(window, "chkTrack(0)");
-        Click(window, "btnSelTrkOK");
-    });
-    window.Run(selection);
+    Choose(
+        [&](QDialog& window) {
+            caption = window.windowTitle();
+            eightEnabled = Child<QCheckBox>(window, "chkTrack(8)")->isEnabled();
+            nineEnabled = Child<QCheckBox>(window, "chkTrack(9)")->isEnabled();
+            Click(window, "chkTrack(0)");
+            Click(window, "btnSelTrkOK");
+        },
+        "Suppress");
     EXPECT_EQ(caption, "Suppress");
     EXPECT_TRUE(eightEnabled);
     EXPECT_FALSE(nineEnabled);
-    EXPECT_EQ(selection.Selection(), "11111111");
+    EXPECT_EQ(Selection().Selection(), "11111111");
 }
 
 TEST_F(TrackSelectionWindowTest, ClearSelectionUnticksEveryBoxAndItself)
 {
-    selection.Open(16);
     bool anyTicked = true;
-    WhileShowing(window, [&] {
+    Choose([&](QDialog& window) {
         Click(window, "chkTrack(0)");
         Click(window, "chkTrack(7)");
         Click(window, "chkClear");
@@ -133,9 +156,8 @@ TEST_F(TrackSelectionWindowTest, ClearSelectionUnticksEveryBoxAndItself)
             anyTicked = anyTicked || box->isChecked();
         Click(window, "btnSelTrkOK");
     });
-    window.Run(selection);
     EXPECT_FALSE(anyTicked);
-    EXPECT_EQ(selection.Selection(), std::string(16, '0'));
+    EXPECT_EQ(Selection().Selection(), std::string(16, '0'));
 }
 
 class MidiFileWindowTest : public ::testing::Test {
