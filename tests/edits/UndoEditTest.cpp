@@ -7,6 +7,7 @@
 #include "edits/UndoEdit.h"
 #include "entry/EntryFixture.h"
 #include "entry/EntryTrack.h"
+#include "entry/ItemCountDialog.h"
 #include "storage/EditJournal.h"
 #include "support/ScratchDirectory.h"
 
@@ -63,13 +64,13 @@ TEST_F(UndoEdit, EachKindOfChangeIsUndoneByteForByteAndRedone)
         {"insert items",
          [this] {
              EnterAt(2, 3);
-             ui.scriptedInputs = {"4"};
+             ui.scriptedDialogs = {{ui.Type(ItemCountDialog::countBox, "4"), ui.PressOk()}};
              Key(EntryKey::F11);
          }},
         {"delete items",
          [this] {
              EnterAt(2, 2);
-             ui.scriptedInputs = {"3"};
+             ui.scriptedDialogs = {{ui.Type(ItemCountDialog::countBox, "3"), ui.PressOk()}};
              Key(EntryKey::F10);
          }},
         {"revise bar numbers",
@@ -122,7 +123,7 @@ TEST_F(UndoEdit, ThreeItemsAndAnInsertAreUndoneOneEditAtATime)
         states.push_back(Bytes(2));
     }
     EnterAt(2, 2);
-    ui.scriptedInputs = {"1"};
+    ui.scriptedDialogs = {{ui.Type(ItemCountDialog::countBox, "1"), ui.PressOk()}};
     Key(EntryKey::F11);
     ASSERT_EQ(session.piece.itemCount[2], 6);
 
