@@ -36,7 +36,6 @@ public:
     void EnterEntryMode() override {}
     void LeaveEntryMode() override {}
     void CloseHelpViewer() override {}
-    void ShowSettingsDialog(SettingsDialog&) override {}
     void ShowDirectoryDialog(DirectoryDialog&) override {}
 };
 

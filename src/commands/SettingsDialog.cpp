@@ -8,7 +8,8 @@
 #include "commands/ShowWriteFailure.h"
 #include "model/Latin1Text.h"
 #include "model/ParseInteger.h"
-#include "ports/MainWindowView.h"
+#include "model/FormOptions.h"
+#include "ports/UserInterface.h"
 #include "storage/Profile.h"
 #include "storage/TableMessages.h"
 
@@ -17,6 +18,37 @@ namespace {
 
 constexpr int MaxTracks = 16;
 constexpr int MaxShortValue = 32767;
+
+struct Row {
+    SettingsField field;
+    const char* label;
+    const char* box;
+    const char* spin;
+    const char* defaultBox;
+    const char* allowed;  // what OK takes, told when it refuses the box
+};
+
+constexpr Row rows[] = {
+    {SettingsField::Actsen, "PPQN", "txtActsen", "spnActsen", "chkDefaultActsen", "a whole number from 1 to 32767"},
+    {SettingsField::Delay, "Delay", "txtDelay", "spnDelay", "chkDefaultDelay", ""},
+    {SettingsField::Temadj, "Tempo Adjustment", "txtTemadj", "spnTemadj", "chkDefaultTemadj", "a whole number"},
+    {SettingsField::Description, "Description", "txtDescription", nullptr, nullptr, ""},
+    {SettingsField::Tracks, "Number of Tracks", "txtTracks", nullptr, "chkDefaultTracks",
+     "a whole number from 1 to 16"},
+    {SettingsField::Nts, "Items Per Track", "txtNts", nullptr, "chkDefaultNts", "a whole number from 1 to 32767"},
+};
+
+const Row& RowOf(SettingsField field)
+{
+    return rows[static_cast<std::size_t>(field)];
+}
+
+// A spin button's step: text that is not a number counts from 0, as the
+// box's value would.
+std::string Stepped(const std::string& text, int step)
+{
+    return std::to_string(ParseInteger(text).value_or(0) + step);
+}
 
 std::optional<std::int64_t> NumberInRange(const std::string& text, std::int64_t low, std::int64_t high)
 {
@@ -85,9 +117,7 @@ void SettingsDialog::Spin(SettingsField field, int step)
     if (field != SettingsField::Actsen && field != SettingsField::Delay && field != SettingsField::Temadj) {
         return;
     }
-    // Text that is not a number counts from 0, as the box's value would.
-    const std::int64_t value = ParseInteger(Text(field)).value_or(0);
-    Type(field, std::to_string(value + step));
+    Type(field, Stepped(Text(field), step));
 }
 
 std::optional<SettingsField> SettingsDialog::Ok()
@@ -151,11 +181,68 @@ std::optional<SettingsField> SettingsDialog::Ok()
     return std::nullopt;
 }
 
-void SetParameters(Session& session, UserInterface& ui, MainWindowView& view)
+const char* SettingsDialog::BoxName(SettingsField field)
+{
+    return RowOf(field).box;
+}
+
+const char* SettingsDialog::DefaultBoxName(SettingsField field)
+{
+    return RowOf(field).defaultBox;
+}
+
+DialogForm SettingsDialog::Form()
+{
+    DialogForm form("frmMisc", Caption);
+    for (const Row& row : rows) {
+        DialogField& box = form.AddText(row.box, row.label, Text(row.field));
+        if (row.spin) {
+            box.spinName = row.spin;
+            box.spin = Stepped;
+        }
+        if (row.defaultBox) {
+            DialogField& check = form.AddCheck(row.defaultBox, DefaultBoxCaption, DefaultTicked(row.field));
+            check.sameRow = true;
+            check.optionName = "default-" + OptionNameFromLabel(row.label);
+            check.help = std::string("make the ") + row.label + " the default for all titles";
+        }
+    }
+    form.fields.front().rule = [this](const DialogForm&) -> std::optional<FieldRefusal> {
+        const auto refused = Ok();
+        if (!refused) {
+            return std::nullopt;
+        }
+        const Row& row = RowOf(*refused);
+        return FieldRefusal{row.box, std::string(row.label) + " takes " + row.allowed + ".", false};
+    };
+    form.onChange = [this](DialogForm& form, std::size_t changed) {
+        if (changed < form.fields.size()) {
+            const DialogField& edited = form.fields[changed];
+            for (const Row& row : rows) {
+                if (edited.objectName == row.box) {
+                    Type(row.field, edited.value);
+                } else if (row.defaultBox && edited.objectName == row.defaultBox) {
+                    SetDefaultTicked(row.field, edited.value == CheckedValue);
+                }
+            }
+        }
+        // Typing into a row clears its default box.
+        for (const Row& row : rows) {
+            form.Field(row.box).value = Text(row.field);
+            if (row.defaultBox) {
+                form.Field(row.defaultBox).value = DefaultTicked(row.field) ? CheckedValue : UncheckedValue;
+            }
+        }
+    };
+    return form;
+}
+
+void SetParameters(Session& session, UserInterface& ui)
 {
     SettingsDialog dialog(session, ui);
     dialog.Fill();
-    view.ShowSettingsDialog(dialog);
+    DialogForm form = dialog.Form();
+    (void)ui.RunDialog(form);
 }
 
 }  // namespace sorvanta

@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "ports/DialogForm.h"
+
 namespace sorvanta {
 
 struct Session;
 class UserInterface;
-class MainWindowView;
 
 // The rows of the Set Parameters dialog, top to bottom.
 enum class SettingsField { Actsen, Delay, Temadj, Description, Tracks, Nts };
@@ -49,6 +50,16 @@ public:
     // earlier steps assigned stays), or nothing when the dialog is to close.
     [[nodiscard]] std::optional<SettingsField> Ok();
 
+    // The dialog as a form over this presenter, filled as it is now: the
+    // rows' boxes, spin buttons and default boxes in order; every edit goes
+    // through Type and SetDefaultTicked, and OK through Ok (its rule sits on
+    // the first box, as Ok checks and applies the rows in its own order).
+    // The form lives no longer than the presenter.
+    DialogForm Form();
+    // The objectName of a row's box ("txtActsen") and of its default box.
+    static const char* BoxName(SettingsField field);
+    static const char* DefaultBoxName(SettingsField field);
+
 private:
     static constexpr int FieldCount = 6;
     static std::size_t Index(SettingsField field) { return static_cast<std::size_t>(field); }
@@ -61,6 +72,6 @@ private:
 };
 
 // Miscellaneous, Set Parameters: fills the dialog and shows it modally.
-void SetParameters(Session& session, UserInterface& ui, MainWindowView& view);
+void SetParameters(Session& session, UserInterface& ui);
 
 }  // namespace sorvanta

@@ -7,7 +7,6 @@
 
 namespace sorvanta {
 
-class SettingsDialog;
 class DirectoryDialog;
 
 // What the commands ask of the main window frmTDW beyond UserInterface.
@@ -42,7 +41,6 @@ public:
 
     // Modal dialogs. Each returns once the dialog is hidden again; the
     // presenter holds the result.
-    virtual void ShowSettingsDialog(SettingsDialog& dialog) = 0;
     virtual void ShowDirectoryDialog(DirectoryDialog& dialog) = 0;
 };
 

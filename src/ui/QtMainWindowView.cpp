@@ -7,7 +7,6 @@
 #include "ui/FileNameText.h"
 #include "ui/MainWindow.h"
 #include "ui/MidiFileWindow.h"
-#include "ui/SettingsWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -91,11 +90,6 @@ void QtMainWindowView::LeaveEntryMode()
 
 // The window opens no help viewer of its own yet, so there is none to close.
 void QtMainWindowView::CloseHelpViewer() {}
-
-void QtMainWindowView::ShowSettingsDialog(SettingsDialog& dialog)
-{
-    Made(settingsWindow, window, session.scaleWindows).Run(dialog);
-}
 
 void QtMainWindowView::ShowDirectoryDialog(DirectoryDialog& dialog)
 {

@@ -15,7 +15,6 @@ class DirectoryWindow;
 class EntryAreaBinding;
 class MainWindow;
 class MidiFileWindow;
-class SettingsWindow;
 
 // MainWindowView on the Qt main window: placement, title label, recent
 // files, the entry area's modes and the modal dialogs, frmMidFile included. Each dialog window is
@@ -38,7 +37,6 @@ public:
     void EnterEntryMode() override;
     void LeaveEntryMode() override;
     void CloseHelpViewer() override;
-    void ShowSettingsDialog(SettingsDialog& dialog) override;
     void ShowDirectoryDialog(DirectoryDialog& dialog) override;
     void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) override;
 
@@ -46,7 +44,6 @@ private:
     MainWindow& window;
     const Session& session;
     EntryAreaBinding* entry = nullptr;
-    std::unique_ptr<SettingsWindow> settingsWindow;
     std::unique_ptr<DirectoryWindow> directoryWindow;
     std::unique_ptr<MidiFileWindow> midiFileWindow;
 };

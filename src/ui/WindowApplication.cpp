@@ -90,7 +90,7 @@ void WindowApplication::BindCommands()
     Bind("mnuPlyImbalance", [this] { LocateImbalanceCommand(); });
     Bind("mnuPlySuppress", [this] { SuppressCommand(session, *ui); });
     Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *ui); });
-    Bind("mnuMisParameters", [this] { SetParameters(session, *ui, *view); });
+    Bind("mnuMisParameters", [this] { SetParameters(session, *ui); });
     Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
 }
 

@@ -202,13 +202,11 @@ TEST_F(SettingsDialogTest, MoreTracksTogetherWithMoreItemsStillGiveTablesForThem
 
 TEST_F(SettingsDialogTest, SetParametersShowsTheFilledDialog)
 {
-    testing::FakeMainWindowView view;
-    std::string shownTracks;
-    view.settingsScript = [&](SettingsDialog& shown) { shownTracks = shown.Text(F::Tracks); };
     session.piece.header.trackCount = 9;
-    SetParameters(session, ui, view);
-    EXPECT_EQ(view.settingsShown, 1);
-    EXPECT_EQ(shownTracks, "9");
+    SetParameters(session, ui);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.LastDialog().objectName, "frmMisc");
+    EXPECT_EQ(ui.LastDialog().shownValues.at("txtTracks"), "9");
 }
 
 }  // namespace

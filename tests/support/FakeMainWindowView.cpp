@@ -20,14 +20,6 @@ void FakeMainWindowView::LeaveEntryMode()
     inEntryMode = false;
 }
 
-void FakeMainWindowView::ShowSettingsDialog(SettingsDialog& dialog)
-{
-    ++settingsShown;
-    if (settingsScript) {
-        settingsScript(dialog);
-    }
-}
-
 void FakeMainWindowView::ShowDirectoryDialog(DirectoryDialog& dialog)
 {
     ++directoryShown;

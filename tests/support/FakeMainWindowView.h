@@ -26,9 +26,7 @@ public:
     bool inEntryMode = false;
     int helpViewerClosed = 0;
 
-    std::function<void(SettingsDialog&)> settingsScript;
     std::function<void(DirectoryDialog&)> directoryScript;
-    int settingsShown = 0;
     int directoryShown = 0;
 
     FormGeometry MainWindowDesignGeometry() override { return designGeometry; }
@@ -41,7 +39,6 @@ public:
     void EnterEntryMode() override;
     void LeaveEntryMode() override;
     void CloseHelpViewer() override { ++helpViewerClosed; }
-    void ShowSettingsDialog(SettingsDialog& dialog) override;
     void ShowDirectoryDialog(DirectoryDialog& dialog) override;
 };
 
