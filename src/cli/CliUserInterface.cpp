@@ -53,7 +53,9 @@ DialogOutcome CliUserInterface::RunDialog(DialogForm& form)
     }
     errors_ << form.title << ": " << filled.message << "\n";
     failedDialog_ = std::move(filled);
-    return DialogOutcome::Cancelled;
+    // The answer that changes nothing: for a dialog with an Abort button
+    // (whose Cancel still goes on with the command) that is Abort.
+    return form.abortButton ? DialogOutcome::Aborted : DialogOutcome::Cancelled;
 }
 
 void CliUserInterface::PresetDialog(const std::string& formName, std::vector<GivenOption> answers)

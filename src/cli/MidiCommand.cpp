@@ -10,75 +10,51 @@
 #include "commands/MidiFileDialog.h"
 #include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
-#include "model/Latin1Text.h"
+#include "model/FormOptions.h"
 #include "storage/ReplaceFile.h"
 
 namespace sorvanta::cli {
 namespace {
 
-// What the command line types into the dialog; a missing value keeps the
-// dialog's default.
-struct DialogTyping {
-    std::optional<std::string> patch, volume, reverb, copyright, title, activeSenseInterval;
-    bool activeSenseOn = false;
-};
-
-DialogTyping TypingOf(const CliArguments& args)
+// The dialog's boxes the command line's options type into; a box not given
+// keeps the dialog's default.
+std::vector<GivenOption> DialogAnswers(const CliArguments& args)
 {
-    return {args.Value("patch"),     args.Value("volume"), args.Value("reverb"),
-            args.Value("copyright"), args.Value("title"),  args.Value("active-sense"),
-            args.Has("active-sense")};
-}
-
-const char* RefusedText(MidiFileField field)
-{
-    switch (field) {
-    case MidiFileField::Patch: return "--patch must be from 1 to 128";
-    case MidiFileField::Reverb: return "--reverb must be from 0 to 127";
-    case MidiFileField::Volume: return "--volume must be from 0 to 127";
-    case MidiFileField::MidTempo: return "the piece's ticks per quarter note must not be above 32767";
-    case MidiFileField::ActiveSenseInterval: return "--active-sense INTERVAL must be from 1 to 32767";
-    }
-    return "";
-}
-
-// The dialog as the command line fills it: the flags are typed over the
-// defaults and OK is pressed. A value OK refuses ends the command as Abort
-// does, so nothing is written.
-class TypedDialog : public MidiFileDialogView {
-public:
-    explicit TypedDialog(const DialogTyping& typing) : typing(typing) {}
-
-    void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) override
-    {
-        auto type = [](const std::optional<std::string>& value, std::string& box) {
-            if (value) {
-                box = *value;
-            }
-        };
-        type(typing.patch, dialog.patch);
-        type(typing.volume, dialog.volume);
-        type(typing.reverb, dialog.reverb);
-        if (typing.copyright) {
-            dialog.copyright = Latin1FromUtf8(*typing.copyright);
-        }
-        if (typing.title) {
-            dialog.title = Latin1FromUtf8(*typing.title);
-        }
-        dialog.activeSenseOn = typing.activeSenseOn;
-        type(typing.activeSenseInterval, dialog.activeSenseInterval);
-        if (const auto refused = dialog.Ok(settings, dialogStatus)) {
-            refusedText = RefusedText(*refused);
-            dialog.Abort(dialogStatus);
+    std::vector<GivenOption> answers;
+    for (const char* name : {"patch", "volume", "reverb", "copyright", "title"}) {
+        if (const auto value = args.Value(name)) {
+            answers.push_back({name, *value});
         }
     }
+    if (args.Has("active-sense")) {
+        answers.push_back({"active-sense", std::nullopt});
+        if (const auto interval = args.Value("active-sense")) {
+            answers.push_back({"active-sense-interval", *interval});
+        }
+    }
+    return answers;
+}
 
-    const std::string& RefusedValue() const { return refusedText; }
-
-private:
-    const DialogTyping& typing;
-    std::string refusedText;
-};
+// The option to blame for a box the dialog refused.
+std::string RefusedText(const std::string& box)
+{
+    const struct {
+        const char* box;
+        const char* text;
+    } texts[] = {
+        {"txtPatch", "--patch must be from 1 to 128"},
+        {"txtReverb", "--reverb must be from 0 to 127"},
+        {"txtVolume", "--volume must be from 0 to 127"},
+        {"txtMidTempo", "the piece's ticks per quarter note must not be above 32767"},
+        {"txtActiveSense", "--active-sense INTERVAL must be from 1 to 32767"},
+    };
+    for (const auto& text : texts) {
+        if (box == text.box) {
+            return text.text;
+        }
+    }
+    return "the dialog refused " + box;
+}
 
 FileWriteResult WriteToStandardOutput(std::string_view bytes)
 {
@@ -113,10 +89,10 @@ int RunMidi(const CliArguments& args, CliUserInterface& ui)
     } else if (output) {
         elsewhere = [&](std::string_view bytes) { return ReplaceFile(*output, bytes); };
     }
-    const DialogTyping typing = TypingOf(args);
-    TypedDialog dialog(typing);
-    const MakeMidiFileResult result = modified ? MakeModifiedMidiFile(session, ui, dialog, elsewhere)
-                                               : MakeMidiFile(session, ui, dialog, elsewhere);
+    // A value OK refuses ends the command as Abort does, so nothing is written.
+    ui.PresetDialog("frmMidFile", DialogAnswers(args));
+    const MakeMidiFileResult result = modified ? MakeModifiedMidiFile(session, ui, elsewhere)
+                                               : MakeMidiFile(session, ui, elsewhere);
     switch (result.outcome) {
     case MidiFileOutcome::Written:
         if (output != "-") {
@@ -124,7 +100,10 @@ int RunMidi(const CliArguments& args, CliUserInterface& ui)
         }
         return ExitOk;
     case MidiFileOutcome::Aborted:
-        return UsageError(dialog.RefusedValue());
+        if (ui.FailedDialog() && ui.FailedDialog()->refusal) {
+            return UsageError(RefusedText(ui.FailedDialog()->refusal->field));
+        }
+        return ExitFailure;
     default:
         return ExitFailure;
     }

@@ -17,7 +17,7 @@ namespace sorvanta {
 
 namespace {
 
-MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView& dialogView, MidiFileKind kind,
+MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
                         const WriteMidiBytes& elsewhere)
 {
     MakeMidiFileResult result{MidiFileOutcome::NoPieceOpen, MidiFilePath(session)};
@@ -57,8 +57,13 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileDialogView&
     ReadPreviousMidiSettings(result.file, settings);
     MidiFileDialog dialog;
     dialog.Fill(settings, session.piece.header);
-    dialogView.RunModal(dialog, settings, session.dialogStatus);
-    if (session.dialogStatus == "abort") {
+    DialogForm form = dialog.Form(settings, session.dialogStatus);
+    const DialogOutcome outcome = ui.RunDialog(form);
+    if (outcome == DialogOutcome::Cancelled) {
+        dialog.Cancel(session.dialogStatus);
+    }
+    if (outcome == DialogOutcome::Aborted) {
+        dialog.Abort(session.dialogStatus);
         ui.SetStatus(1, "");  // the check it still names is over
         result.outcome = MidiFileOutcome::Aborted;
         return result;
@@ -99,16 +104,16 @@ std::filesystem::path MidiFilePath(const Session& session)
     return std::filesystem::path(session.pieceDirectory) / (session.title + ".MID");
 }
 
-MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui,
                                 const WriteMidiBytes& elsewhere)
 {
-    return Make(session, ui, dialogView, MidiFileKind::Plain, elsewhere);
+    return Make(session, ui, MidiFileKind::Plain, elsewhere);
 }
 
-MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui,
                                         const WriteMidiBytes& elsewhere)
 {
-    return Make(session, ui, dialogView, MidiFileKind::Modified, elsewhere);
+    return Make(session, ui, MidiFileKind::Modified, elsewhere);
 }
 
 }  // namespace sorvanta

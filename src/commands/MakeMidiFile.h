@@ -11,7 +11,6 @@ namespace sorvanta {
 
 struct Session;
 class UserInterface;
-class MidiFileDialogView;
 
 enum class MidiFileOutcome {
     Written,
@@ -40,13 +39,13 @@ std::filesystem::path MidiFilePath(const Session& session);
 // file. The previous file is replaced only by a complete new one, so any
 // refusal or failure leaves it as it was. With elsewhere set the bytes go
 // there instead and the piece's .MID file is only read.
-MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui,
                                 const WriteMidiBytes& elsewhere = {});
 
 // Make (Modified) .MID File: the same, with the suppressed tracks of
 // trackEnableMask silent and left out of the balance reference, and the
 // default meter and tempo always written.
-MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, MidiFileDialogView& dialogView,
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui,
                                         const WriteMidiBytes& elsewhere = {});
 
 }  // namespace sorvanta

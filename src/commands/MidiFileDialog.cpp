@@ -18,6 +18,24 @@ std::string FormatNumber(double value)
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+// A spin button's step on the number a box starts with.
+std::string Stepped(const std::string& text, int step)
+{
+    return FormatNumber(LeadingNumber(text) + step);
+}
+
+std::string RefusedReason(MidiFileField box)
+{
+    switch (box) {
+    case MidiFileField::Patch: return "The patch must be from 1 to 128.";
+    case MidiFileField::Reverb: return "The reverb depth must be from 0 to 127.";
+    case MidiFileField::Volume: return "The volume must be from 0 to 127.";
+    case MidiFileField::MidTempo: return "The PPQN must not be above 32767.";
+    case MidiFileField::ActiveSenseInterval: return "The Active Sense interval must be from 1 to 32767 ticks.";
+    }
+    return "";
+}
+
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
 // Values are rounded as the boxes' numbers are everywhere: halves to even.
@@ -64,8 +82,72 @@ void MidiFileDialog::Spin(MidiFileField box, int step)
         text = &activeSenseInterval;
     }
     if (text != nullptr) {
-        *text = FormatNumber(LeadingNumber(*text) + step);
+        *text = Stepped(*text, step);
     }
+}
+
+const char* MidiFileDialog::BoxName(MidiFileField box)
+{
+    switch (box) {
+    case MidiFileField::Patch: return "txtPatch";
+    case MidiFileField::Reverb: return "txtReverb";
+    case MidiFileField::Volume: return "txtVolume";
+    case MidiFileField::MidTempo: return "txtMidTempo";
+    case MidiFileField::ActiveSenseInterval: return "txtActiveSense";
+    }
+    return "txtPatch";
+}
+
+DialogForm MidiFileDialog::Form(MidiSettings& settings, std::string& dialogStatus)
+{
+    DialogForm form("frmMidFile", "Create .Mid File");
+    const struct {
+        const char* name;
+        const char* label;
+        std::string* text;
+        const char* optionName;
+    } numbers[] = {
+        {"txtPatch", "Patch (1-128)", &patch, "patch"},
+        {"txtReverb", "Reverb Depth (0-127)", &reverb, "reverb"},
+        {"txtVolume", "Volume (0-127)", &volume, "volume"},
+        {"txtMidTempo", "PPQN", &midTempo, "ppqn"},
+    };
+    for (const auto& number : numbers) {
+        DialogField& box = form.AddText(number.name, number.label, *number.text);
+        box.optionName = number.optionName;
+    }
+    DialogField& tempo = form.Field("txtMidTempo");
+    tempo.spinName = "spnMidTempo";
+    tempo.spin = Stepped;
+    form.AddText("txtCopyright", "Copyright", copyright).optionName = "copyright";
+    form.AddLongText("txtTitle", "Title and General Description", title).optionName = "title";
+    form.AddCheck("chkActiveSense", "Active Sense On", activeSenseOn).optionName = "active-sense";
+    DialogField& interval = form.AddText("txtActiveSense", "Adjust Active Sense", activeSenseInterval);
+    interval.optionName = "active-sense-interval";
+    interval.spinName = "spnMidActiveSense";
+    interval.spin = Stepped;
+    // A longer interval sends the messages less often.
+    interval.beside = "less frequent\nmore frequent";
+    form.abortButton = DialogButton{"btnAbort", "&Abort"};
+
+    form.fields.front().rule = [this, &settings, &dialogStatus](const DialogForm&) -> std::optional<FieldRefusal> {
+        const auto refused = Ok(settings, dialogStatus);
+        if (!refused) {
+            return std::nullopt;
+        }
+        return FieldRefusal{BoxName(*refused), RefusedReason(*refused), false};
+    };
+    form.onChange = [this](DialogForm& form, std::size_t) {
+        patch = form.Value("txtPatch");
+        reverb = form.Value("txtReverb");
+        volume = form.Value("txtVolume");
+        midTempo = form.Value("txtMidTempo");
+        copyright = form.Value("txtCopyright");
+        title = form.Value("txtTitle");
+        activeSenseOn = form.Checked("chkActiveSense");
+        activeSenseInterval = form.Value("txtActiveSense");
+    };
+    return form;
 }
 
 std::optional<MidiFileField> MidiFileDialog::Ok(MidiSettings& settings, std::string& dialogStatus)

@@ -5,6 +5,7 @@
 
 #include "midi/MidiFileChoices.h"
 #include "midi/MidiSettings.h"
+#include "ports/DialogForm.h"
 
 namespace sorvanta {
 
@@ -47,18 +48,18 @@ public:
     bool IsOpen() const { return open; }
     MidiFileChoices Choices() const;
 
+    // The dialog as a form over this presenter, filled as it is now: every
+    // edit is kept in the public fields (read after Cancel too), the spin
+    // buttons step as Spin does, OK runs Ok with settings and
+    // dialogStatus, and the Abort button ends it with DialogOutcome::Aborted.
+    // The form lives no longer than the presenter and the two arguments.
+    DialogForm Form(MidiSettings& settings, std::string& dialogStatus);
+    // The objectName of a box that takes a number ("txtPatch").
+    static const char* BoxName(MidiFileField box);
+
 private:
     bool open = false;
 };
 
-// Shows the filled dialog modally and returns once it has been hidden or
-// closed; its buttons act on settings and dialogStatus. Implemented by the
-// window (and by the command line and tests). Closing the window by other
-// means counts as Cancel.
-class MidiFileDialogView {
-public:
-    virtual ~MidiFileDialogView() = default;
-    virtual void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) = 0;
-};
 
 }  // namespace sorvanta

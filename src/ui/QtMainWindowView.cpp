@@ -6,7 +6,6 @@
 #include "ui/EntryAreaBinding.h"
 #include "ui/FileNameText.h"
 #include "ui/MainWindow.h"
-#include "ui/MidiFileWindow.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -94,11 +93,6 @@ void QtMainWindowView::CloseHelpViewer() {}
 void QtMainWindowView::ShowDirectoryDialog(DirectoryDialog& dialog)
 {
     Made(directoryWindow, window, session.scaleWindows).Run(dialog);
-}
-
-void QtMainWindowView::RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus)
-{
-    Made(midiFileWindow, window, session.scaleWindows).Run(dialog, settings, dialogStatus);
 }
 
 }  // namespace sorvanta::ui

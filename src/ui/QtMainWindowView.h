@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "commands/MidiFileDialog.h"
 #include "ports/MainWindowView.h"
 
 namespace sorvanta {
@@ -14,13 +13,13 @@ namespace sorvanta::ui {
 class DirectoryWindow;
 class EntryAreaBinding;
 class MainWindow;
-class MidiFileWindow;
 
 // MainWindowView on the Qt main window: placement, title label, recent
-// files, the entry area's modes and the modal dialogs, frmMidFile included. Each dialog window is
-// made at its first showing (scaled as the start-up decided) and then only
-// hidden, as the dialogs keep their state between showings.
-class QtMainWindowView : public MainWindowView, public MidiFileDialogView {
+// files, the entry area's modes and the directory dialog, which is made at
+// its first showing (scaled as the start-up decided) and then only hidden,
+// as it keeps its state between showings. The parameter dialogs are forms
+// shown by QtUserInterface.
+class QtMainWindowView : public MainWindowView {
 public:
     QtMainWindowView(MainWindow& window, const Session& session);
     ~QtMainWindowView() override;
@@ -38,14 +37,12 @@ public:
     void LeaveEntryMode() override;
     void CloseHelpViewer() override;
     void ShowDirectoryDialog(DirectoryDialog& dialog) override;
-    void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) override;
 
 private:
     MainWindow& window;
     const Session& session;
     EntryAreaBinding* entry = nullptr;
     std::unique_ptr<DirectoryWindow> directoryWindow;
-    std::unique_ptr<MidiFileWindow> midiFileWindow;
 };
 
 }  // namespace sorvanta::ui

@@ -77,7 +77,7 @@ void WindowApplication::BindCommands()
     Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui); });
     Bind("mnuFilDelete", [this] { FileDelete(session, *ui, *platform); });
     Bind("mnuFilSave", [this] { (void)FileSave(session, *ui); });
-    Bind("mnuFilMid", [this] { (void)MakeMidiFile(session, *ui, *view); });
+    Bind("mnuFilMid", [this] { (void)MakeMidiFile(session, *ui); });
     Bind("mnuFilExit", [this] { Exit(); });
     window->OnRecentFileChosen([this](int entry) {
         GuardCommand(*ui, [&] { RecentFileClick(session, *ui, *view, entry); });
@@ -85,7 +85,7 @@ void WindowApplication::BindCommands()
     window->OnCloseRequested([this] { return MayExit(); });
     window->OnMenuOpening([this](const QString& menu) { MenuOpening(menu); });
 
-    Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui, *view); });
+    Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui); });
     Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });
     Bind("mnuPlyImbalance", [this] { LocateImbalanceCommand(); });
     Bind("mnuPlySuppress", [this] { SuppressCommand(session, *ui); });

@@ -21,31 +21,23 @@ namespace {
 
 using namespace sorvanta::testing;
 
-// Answers the dialog from a script and remembers what it showed.
-class ScriptedMidiFileDialog : public MidiFileDialogView {
-public:
-    std::function<void(MidiFileDialog&, MidiSettings&, std::string&)> answer =
-        [](MidiFileDialog& dialog, MidiSettings& settings, std::string& status) {
-            EXPECT_EQ(dialog.Ok(settings, status), std::nullopt);
-        };
-    int shown = 0;
-    MidiFileDialog asShown;
-
-    void RunModal(MidiFileDialog& dialog, MidiSettings& settings, std::string& dialogStatus) override
-    {
-        ++shown;
-        asShown = dialog;
-        answer(dialog, settings, dialogStatus);
-    }
-};
-
 // A fixture piece copied into a scratch directory and opened as Open does.
 class MidiCommandTest : public ::testing::Test {
 protected:
     ScratchDirectory scratch;
     Session session;
     FakeUserInterface ui;
-    ScriptedMidiFileDialog dialog;
+
+    // The dialog is answered with OK unless a test scripts it otherwise.
+    void SetUp() override { ui.unscriptedDialog = {FakeUserInterface::PressOk()}; }
+    void TearDown() override
+    {
+        for (const auto& shown : ui.dialogs) {
+            EXPECT_TRUE(shown.refusals.empty()) << "OK refused " << shown.refusals.front().field;
+        }
+    }
+    int DialogsShown() const { return static_cast<int>(ui.dialogs.size()); }
+    const std::string& Shown(const char* box) const { return ui.LastDialog().shownValues.at(box); }
 
     void OpenFixture(const std::string& title, const std::filesystem::path& fileDirectory = {})
     {
@@ -69,19 +61,19 @@ protected:
 
 TEST_F(MidiCommandTest, WithoutAPieceOnlyTheMessageIsShown)
 {
-    const MakeMidiFileResult result = MakeMidiFile(session, ui, dialog);
+    const MakeMidiFileResult result = MakeMidiFile(session, ui);
     EXPECT_EQ(result.outcome, MidiFileOutcome::NoPieceOpen);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.LastMessage().text, "No file has yet been opened");
     EXPECT_EQ(ui.LastMessage().title, "   ");
-    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(DialogsShown(), 0);
     EXPECT_EQ(CheckTracksForBalance(session, ui), BalanceCheckOutcome::NoPieceOpen);
 }
 
 TEST_F(MidiCommandTest, MakesTheFileNamedAfterTheTitleInThePieceDirectory)
 {
     OpenFixture("SONATA");
-    const MakeMidiFileResult result = MakeMidiFile(session, ui, dialog);
+    const MakeMidiFileResult result = MakeMidiFile(session, ui);
     EXPECT_EQ(result.outcome, MidiFileOutcome::Written);
     EXPECT_EQ(result.file, scratch.Path() / "SONATA.PCR" / "SONATA.MID");
     EXPECT_TRUE(ui.messages.empty()) << ui.LastMessage().text;
@@ -89,10 +81,11 @@ TEST_F(MidiCommandTest, MakesTheFileNamedAfterTheTitleInThePieceDirectory)
     EXPECT_EQ(Hex(bytes.substr(0, 14)), "4D 54 68 64 00 00 00 06 00 01 00 04 01 E0");
     EXPECT_EQ(TrackChunks(bytes).size(), 4u);
     // The dialog offered the defaults and the piece's description.
-    EXPECT_EQ(dialog.shown, 1);
-    EXPECT_EQ(dialog.asShown.patch, "1");
-    EXPECT_EQ(dialog.asShown.midTempo, "480");
-    EXPECT_EQ(dialog.asShown.title, "Little sonata in C");
+    EXPECT_EQ(DialogsShown(), 1);
+    EXPECT_EQ(ui.LastDialog().objectName, "frmMidFile");
+    EXPECT_EQ(Shown("txtPatch"), "1");
+    EXPECT_EQ(Shown("txtMidTempo"), "480");
+    EXPECT_EQ(Shown("txtTitle"), "Little sonata in C");
     EXPECT_EQ(ui.trackColumnHeading, "Durations");
     EXPECT_EQ(ui.trackColumn[2], "5760");
     EXPECT_EQ(ui.status[1], "");
@@ -103,31 +96,23 @@ TEST_F(MidiCommandTest, MakesTheFileNamedAfterTheTitleInThePieceDirectory)
 TEST_F(MidiCommandTest, ThePreviousFilesSettingsAreTheDialogsDefaults)
 {
     OpenFixture("SONATA");
-    dialog.answer = [](MidiFileDialog& box, MidiSettings& settings, std::string& status) {
-        box.patch = "41";
-        box.volume = "90";
-        box.copyright = "(c) the composer";
-        EXPECT_EQ(box.Ok(settings, status), std::nullopt);
-    };
-    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ui.scriptedDialogs = {{ui.Type("txtPatch", "41"), ui.Type("txtVolume", "90"),
+                           ui.Type("txtCopyright", "(c) the composer"), ui.PressOk()}};
+    ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
+    ASSERT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok);
 
-    ScriptedMidiFileDialog again;
-    ASSERT_EQ(MakeMidiFile(session, ui, again).outcome, MidiFileOutcome::Written);
-    EXPECT_EQ(again.asShown.patch, "41");
-    EXPECT_EQ(again.asShown.volume, "90");
-    EXPECT_EQ(again.asShown.reverb, "32");
-    EXPECT_EQ(again.asShown.copyright, "(c) the composer");
+    ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
+    EXPECT_EQ(Shown("txtPatch"), "41");
+    EXPECT_EQ(Shown("txtVolume"), "90");
+    EXPECT_EQ(Shown("txtReverb"), "32");
+    EXPECT_EQ(Shown("txtCopyright"), "(c) the composer");
 }
 
 TEST_F(MidiCommandTest, CancelWritesWithTheSettingsReadButTheTextsAsLeft)
 {
     OpenFixture("SONATA");
-    dialog.answer = [](MidiFileDialog& box, MidiSettings&, std::string& status) {
-        box.patch = "64";
-        box.title = "";
-        box.Cancel(status);
-    };
-    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ui.scriptedDialogs = {{ui.Type("txtPatch", "64"), ui.Type("txtTitle", ""), ui.PressCancel()}};
+    ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     const std::string first = Events(TrackChunks(FileBytes(MidiFile()))[0]);
     EXPECT_EQ(Hex(first.substr(12, 3)), "00 C0 00");  // patch 1 still
     EXPECT_EQ(first.find("Little sonata"), std::string::npos);
@@ -138,29 +123,23 @@ TEST_F(MidiCommandTest, NothingIsWrittenOrChangedWhenTheCommandStops)
     struct Case {
         const char* name;
         const char* fixture;
-        std::function<void(Session&, ScriptedMidiFileDialog&)> arrange;
+        std::function<void(Session&, FakeUserInterface&)> arrange;
         MidiFileOutcome outcome;
         const char* message;  // the last message shown, or "" for none
         int dialogShown;
     };
     const Case cases[] = {
-        {"out of balance", "UNEVEN", [](Session&, ScriptedMidiFileDialog&) {}, MidiFileOutcome::OutOfBalance,
+        {"out of balance", "UNEVEN", [](Session&, FakeUserInterface&) {}, MidiFileOutcome::OutOfBalance,
          "Tracks out of balance", 0},
         {"Abort", "SONATA",
-         [](Session&, ScriptedMidiFileDialog& view) {
-             view.answer = [](MidiFileDialog& box, MidiSettings&, std::string& status) { box.Abort(status); };
-         },
+         [](Session&, FakeUserInterface& ui) { ui.scriptedDialogs = {{ui.PressAbort()}}; },
          MidiFileOutcome::Aborted, "", 1},
         {"a piece tempo the file cannot hold", "SONATA",
-         [](Session& s, ScriptedMidiFileDialog&) { s.piece.header.tempo = "3"; }, MidiFileOutcome::Refused,
+         [](Session& s, FakeUserInterface&) { s.piece.header.tempo = "3"; }, MidiFileOutcome::Refused,
          "The piece's tempo is slower than 4 quarter notes per minute, which a MIDI file cannot hold", 1},
         {"an active sense interval left bad by Cancel", "SONATA",
-         [](Session&, ScriptedMidiFileDialog& view) {
-             view.answer = [](MidiFileDialog& box, MidiSettings&, std::string& status) {
-                 box.activeSenseOn = true;
-                 box.activeSenseInterval = "0";
-                 box.Cancel(status);
-             };
+         [](Session&, FakeUserInterface& ui) {
+             ui.scriptedDialogs = {{ui.Tick("chkActiveSense"), ui.Type("txtActiveSense", "0"), ui.PressCancel()}};
          },
          MidiFileOutcome::Refused, "The Active Sense interval must be from 1 to 32767 ticks", 1},
     };
@@ -168,14 +147,14 @@ TEST_F(MidiCommandTest, NothingIsWrittenOrChangedWhenTheCommandStops)
         SCOPED_TRACE(row.name);
         session = Session{};
         ui = FakeUserInterface{};
-        dialog = ScriptedMidiFileDialog{};
+        ui.unscriptedDialog = {FakeUserInterface::PressOk()};
         OpenFixture(row.fixture, scratch.Path() / row.name);
-        row.arrange(session, dialog);
+        row.arrange(session, ui);
         PutOlderFile("older");
-        const MakeMidiFileResult result = MakeMidiFile(session, ui, dialog);
+        const MakeMidiFileResult result = MakeMidiFile(session, ui);
         EXPECT_EQ(result.outcome, row.outcome);
         EXPECT_EQ(ui.LastMessage().text, row.message);
-        EXPECT_EQ(dialog.shown, row.dialogShown);
+        EXPECT_EQ(DialogsShown(), row.dialogShown);
         EXPECT_EQ(FileBytes(MidiFile()), "older");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(session.pieceDirectory),
                                 std::filesystem::directory_iterator()),
@@ -194,9 +173,9 @@ TEST_F(MidiCommandTest, ADataErrorStopsTheFileBeforeAnythingIsWritten)
     WriteBytes(track2, TrackRecordBytes("C", "5", "q", "80", "1") + TrackRecordBytes("X", "5", "q", "80", "1") +
                            EndRecordBytes());
     PutOlderFile("older");
-    EXPECT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::RecalculationFailed);
+    EXPECT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::RecalculationFailed);
     EXPECT_EQ(ui.LastMessage().title, "Data Error");
-    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(DialogsShown(), 0);
     EXPECT_EQ(FileBytes(MidiFile()), "older");
 }
 
@@ -204,7 +183,7 @@ TEST_F(MidiCommandTest, AFileTheSystemRefusesIsReported)
 {
     OpenFixture("SONATA");
     std::filesystem::create_directory(MidiFile());  // a directory cannot be replaced by a file
-    EXPECT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::WriteFailed);
+    EXPECT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::WriteFailed);
     EXPECT_EQ(ui.LastMessage().title, "Make .MID File");
     EXPECT_EQ(ui.LastMessage().text.rfind("Could not write " + MidiFile().string() + ": ", 0), 0u);
     EXPECT_TRUE(std::filesystem::is_directory(MidiFile()));
@@ -214,13 +193,13 @@ TEST_F(MidiCommandTest, ModifiedFileSilencesSuppressedTracksAndUsesItsOwnRule)
 {
     OpenFixture("SONATA");
     SuppressTracks(session.trackEnableMask, "0010000000000000", 16);
-    ASSERT_EQ(MakeModifiedMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ASSERT_EQ(MakeModifiedMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     EXPECT_EQ(ui.trackColumn[3], "0");
     const auto chunks = TrackChunks(FileBytes(MidiFile()));
     ASSERT_EQ(chunks.size(), 4u);
     EXPECT_EQ(Hex(Events(chunks[2])), "AD 00 FF 2F 00");  // 5760 ticks of silence
     // Make .MID ignores the mask.
-    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     EXPECT_NE(Hex(Events(TrackChunks(FileBytes(MidiFile()))[2])), "AD 00 FF 2F 00");
 }
 
@@ -230,14 +209,14 @@ TEST_F(MidiCommandTest, ModifiedFileSilencesSuppressedTracksAndUsesItsOwnRule)
 TEST_F(MidiCommandTest, TracksBeyondTheNumberSetInSetParametersAreLeftOut)
 {
     OpenFixture("SONATA");
-    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     ASSERT_EQ(session.piece.itemCount[16], 9);
     SettingsDialog settings(session, ui);
     settings.Fill();
     settings.Type(SettingsField::Tracks, "8");
     ASSERT_EQ(settings.Ok(), std::nullopt);
     ui.trackColumn.clear();
-    ASSERT_EQ(MakeMidiFile(session, ui, dialog).outcome, MidiFileOutcome::Written);
+    ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     const std::string bytes = FileBytes(MidiFile());
     EXPECT_EQ(Hex(bytes.substr(10, 2)), "00 03");
     EXPECT_EQ(TrackChunks(bytes).size(), 3u);

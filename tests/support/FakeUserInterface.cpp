@@ -61,7 +61,7 @@ DialogOutcome FakeUserInterface::RunDialog(DialogForm& form)
         shown.shownLabels[field.objectName] = field.label;
         shown.shownEnabled[field.objectName] = field.enabled;
     }
-    DialogScript script;
+    DialogScript script = unscriptedDialog;
     if (!scriptedDialogs.empty()) {
         script = std::move(scriptedDialogs.front());
         scriptedDialogs.pop_front();

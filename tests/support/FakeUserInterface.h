@@ -70,6 +70,8 @@ public:
     // One script per dialog shown, in order; a dialog with no script left, or
     // whose script ends before a button, is cancelled.
     std::deque<DialogScript> scriptedDialogs;
+    // The script of a dialog shown when none is left.
+    DialogScript unscriptedDialog;
     std::vector<ShownDialog> dialogs;
     int beeps = 0;
     bool busy = false;

@@ -11,7 +11,7 @@
 #include "commands/MidiFileDialog.h"
 #include "midi/TrackSelection.h"
 #include "model/PieceHeader.h"
-#include "ui/MidiFileWindow.h"
+#include "ui/FormWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtUserInterface.h"
 #include "ModalDriver.h"
@@ -160,6 +160,7 @@ TEST_F(TrackSelectionWindowTest, ClearSelectionUnticksEveryBoxAndItself)
     EXPECT_EQ(Selection().Selection(), std::string(16, '0'));
 }
 
+// frmMidFile: the form of the Make .MID file presenter in the one window.
 class MidiFileWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -169,28 +170,37 @@ protected:
         header.description = "Nocturne\r\nin E flat";
         presenter.Fill(settings, header);
     }
+    DialogOutcome Run(std::function<void(QDialog&)> steps)
+    {
+        DialogForm form = presenter.Form(settings, dialogStatus);
+        FormWindow window(form, nullptr, false);
+        WhileShowing(window, [&window, steps] { steps(window); });
+        return window.Run();
+    }
 
     PieceHeader header;
     MidiSettings settings = MidiSettings::Defaults(480);
     MidiFileDialog presenter;
     std::string dialogStatus = "okay";
-    MidiFileWindow window{nullptr, false};
 };
 
 TEST_F(MidiFileWindowTest, ShowsTheFilledBoxes)
 {
     std::map<QString, QString> shown;
-    QString titleText;
+    QString titleText, caption;
     bool activeSenseTicked = true;
-    WhileShowing(window, [&] {
+    Run([&](QDialog& window) {
+        caption = window.windowTitle();
         for (const char* name : {"txtPatch", "txtReverb", "txtVolume", "txtMidTempo", "txtCopyright",
                                  "txtActiveSense"})
             shown[name] = Child<QLineEdit>(window, name)->text();
         titleText = Child<QPlainTextEdit>(window, "txtTitle")->toPlainText();
         activeSenseTicked = Child<QCheckBox>(window, "chkActiveSense")->isChecked();
+        for (const char* name : {"btnOK", "btnCancel", "btnAbort"})
+            EXPECT_NE(window.findChild<QPushButton*>(name), nullptr) << name;
+        EXPECT_EQ(Child<QCheckBox>(window, "chkActiveSense")->text(), "Active Sense On");
     });
-    window.Run(presenter, settings, dialogStatus);
-    EXPECT_EQ(window.windowTitle(), "Create .Mid File");
+    EXPECT_EQ(caption, "Create .Mid File");
     EXPECT_EQ(shown["txtPatch"], "41");
     EXPECT_EQ(shown["txtReverb"], "32");
     EXPECT_EQ(shown["txtVolume"], "127");
@@ -199,16 +209,13 @@ TEST_F(MidiFileWindowTest, ShowsTheFilledBoxes)
     EXPECT_EQ(shown["txtActiveSense"], "518");
     EXPECT_EQ(titleText, "Nocturne in E flat");
     EXPECT_FALSE(activeSenseTicked);
-    for (const char* name : {"btnOK", "btnCancel", "btnAbort"})
-        EXPECT_NE(window.findChild<QPushButton*>(name), nullptr) << name;
-    EXPECT_EQ(Child<QCheckBox>(window, "chkActiveSense")->text(), "Active Sense On");
 }
 
 TEST_F(MidiFileWindowTest, OkKeepsTheDialogOpenOnABadNumber)
 {
     bool stillOpen = false;
     QString focused;
-    WhileShowing(window, [&] {
+    const DialogOutcome outcome = Run([&](QDialog& window) {
         QLineEdit* volume = Child<QLineEdit>(window, "txtVolume");
         volume->selectAll();
         QTest::keyClicks(volume, "128");
@@ -219,7 +226,7 @@ TEST_F(MidiFileWindowTest, OkKeepsTheDialogOpenOnABadNumber)
         QTest::keyClicks(volume, "100");
         Click(window, "btnOK");
     });
-    window.Run(presenter, settings, dialogStatus);
+    EXPECT_EQ(outcome, DialogOutcome::Ok);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(focused, "txtVolume");
     EXPECT_EQ(settings.midiVolume, 100);
@@ -230,9 +237,8 @@ TEST_F(MidiFileWindowTest, OkKeepsTheDialogOpenOnABadNumber)
 TEST_F(MidiFileWindowTest, SpinButtonsAndFieldKeys)
 {
     QString tempoAfterSpin, focusAfterEnter, focusAfterUp;
-    WhileShowing(window, [&] {
-        QTest::mouseClick(Child<QToolButton>(*Child<QWidget>(window, "spnMidTempo"), "up"),
-                          Qt::LeftButton);
+    Run([&](QDialog& window) {
+        QTest::mouseClick(Child<QToolButton>(*Child<QWidget>(window, "spnMidTempo"), "up"), Qt::LeftButton);
         tempoAfterSpin = Child<QLineEdit>(window, "txtMidTempo")->text();
         QLineEdit* patch = Child<QLineEdit>(window, "txtPatch");
         patch->setFocus();
@@ -241,7 +247,6 @@ TEST_F(MidiFileWindowTest, SpinButtonsAndFieldKeys)
         QTest::keyClick(window.focusWidget(), Qt::Key_Up);
         focusAfterUp = window.focusWidget()->objectName();
     });
-    window.Run(presenter, settings, dialogStatus);
     EXPECT_EQ(tempoAfterSpin, "481");
     EXPECT_EQ(presenter.midTempo, "481");
     EXPECT_EQ(focusAfterEnter, "txtReverb");
@@ -250,22 +255,19 @@ TEST_F(MidiFileWindowTest, SpinButtonsAndFieldKeys)
 
 TEST_F(MidiFileWindowTest, CancelKeepsTheTextsAndAbortSaysSo)
 {
-    WhileShowing(window, [&] {
+    const DialogOutcome cancelled = Run([&](QDialog& window) {
         QLineEdit* copyright = Child<QLineEdit>(window, "txtCopyright");
         copyright->selectAll();
         QTest::keyClicks(copyright, "(c) 2026");
         Click(window, "chkActiveSense");
         Click(window, "btnCancel");
     });
-    window.Run(presenter, settings, dialogStatus);
-    EXPECT_EQ(dialogStatus, "");
+    EXPECT_EQ(cancelled, DialogOutcome::Cancelled);
     EXPECT_EQ(presenter.Choices().copyright, "(c) 2026");
     EXPECT_TRUE(presenter.Choices().activeSenseOn);
 
     presenter.Fill(settings, header);
-    WhileShowing(window, [&] { Click(window, "btnAbort"); });
-    window.Run(presenter, settings, dialogStatus);
-    EXPECT_EQ(dialogStatus, "abort");
+    EXPECT_EQ(Run([&](QDialog& window) { Click(window, "btnAbort"); }), DialogOutcome::Aborted);
 }
 
 }  // namespace
