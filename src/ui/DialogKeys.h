@@ -7,11 +7,8 @@ class QWidget;
 
 namespace sorvanta::ui {
 
-// In the program's dialogs Enter moves to the next field and the Up arrow to
-// the previous one, in every text box of the dialog.
-void UseFieldKeys(QWidget& dialog);
-
-// A button of such a dialog: Enter never presses it, because Enter moves on.
+// A button of a dialog where Enter moves to the next field: Enter never
+// presses it.
 QPushButton* MakeFieldDialogButton(QWidget& dialog, const char* caption, const char* objectName);
 
 }  // namespace sorvanta::ui
