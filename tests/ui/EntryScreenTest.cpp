@@ -254,8 +254,8 @@ TEST_F(EntryScreenTest, CtrlZTakesBackAnInsertAndThreeItemsOneAtATime)
     TypeEnter("2");
     {
         sorvanta::testing::ModalScript script;
-        script.Then<QInputDialog>([](QInputDialog& box) {
-            box.setTextValue("1");
+        script.Then<QDialog>([](QDialog& box) {
+            box.findChild<QLineEdit*>("txtCount")->setText("1");
             box.accept();
         });
         Press(Qt::Key_F11);
