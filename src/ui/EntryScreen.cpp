@@ -220,6 +220,9 @@ void EntryScreen::Quietly(F&& call)
     ++quiet_;
     GuardCommand(ui_, call);
     --quiet_;
+    if (quiet_ == 0) {
+        emit PresenterActed();
+    }
 }
 
 bool EntryScreen::GoToItem(int track, int item)
@@ -398,6 +401,7 @@ EntryScreen* InstallEntryScreen(MainWindow& window, QtMainWindowView& view, Sess
     view.SetEntryArea(screen);
     window.BindCommand(QStringLiteral("mnuEdtNotes"), [screen, &ui] {
         GuardCommand(ui, [screen] { (void)screen->Presenter().AddEditScanNotes(); });
+        emit screen->PresenterActed();
     });
     // Opening a command menu lets the fields be checked again.
     for (const char* name : {"mnuFile", "mnuEdit", "mnuMisc"}) {

@@ -54,6 +54,11 @@ public:
     void SetMenusEnabled(bool enabled) override;
     void SetFocus(EntryField field) override;
 
+signals:
+    // The presenter handled a key, a focus change or a command: the current
+    // item may have moved and the current track changed.
+    void PresenterActed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

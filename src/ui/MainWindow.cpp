@@ -120,7 +120,8 @@ void MainWindow::BuildMenus()
         }
         if (menu->objectName() == QLatin1String("mnuFile"))
             BuildRecentFileEntries(menu);
-        if (menu->objectName() != QLatin1String("mnuHelp"))
+        // Help, and the View menu's switches, stay at hand while typing.
+        if (menu->objectName() != QLatin1String("mnuHelp") && menu->objectName() != QLatin1String("mnuView"))
             commandMenus.push_back(menu);
     }
 }

@@ -60,6 +60,9 @@ constexpr std::array miscItems{
     MenuItemDefinition{"mnuMiscConvert", "&Convert Tidewell Player files to KEBL", 35},
 };
 
+// Filled at run time: the switches of the dockable views.
+constexpr std::array<MenuItemDefinition, 0> viewItems{};
+
 // The help file has no context of its own for the Help menu; F1 there opens
 // the contents.
 constexpr std::array helpItems{
@@ -75,6 +78,7 @@ constexpr std::array menus{
     MenuDefinition{"mnuEdit", "&Edit", 12, editItems},
     MenuDefinition{"mnuPlay", "&Play", playContext, playItems},
     MenuDefinition{"mnuMisc", "&Miscellaneous", 23, miscItems},
+    MenuDefinition{"mnuView", "&View", 0, viewItems},
     MenuDefinition{"mnuHelp", "&Help", 0, helpItems},
 };
 

@@ -25,6 +25,8 @@
 #include "ui/EntryScreen.h"
 #include "ui/FileNameText.h"
 #include "ui/ImbalanceWindow.h"
+#include "ui/PianoRollDock.h"
+#include "ui/PianoRollView.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
 #include "ui/QtPlatform.h"
@@ -42,6 +44,9 @@ WindowApplication::WindowApplication()
     entryScreen = InstallEntryScreen(*window, *view, session, *ui);
     entry = std::make_unique<EntryPresenter>(session, *ui, *entryScreen);
     entryScreen->Attach(*entry);
+    pianoRoll = InstallPianoRoll(*window, pieceReader);
+    pianoRoll->Roll().OnNoteChosen([this](int track, int item) { GoToItem(track, item); });
+    QObject::connect(entryScreen, &EntryScreen::PresenterActed, window.get(), [this] { EntryActed(); });
     BindCommands();
 }
 
@@ -65,6 +70,7 @@ void WindowApplication::Bind(const char* menuItem, std::function<void()> command
 {
     window->BindCommand(QLatin1String(menuItem), [this, command = std::move(command)] {
         GuardCommand(*ui, command);
+        PieceMayHaveChanged();
     });
 }
 
@@ -81,6 +87,7 @@ void WindowApplication::BindCommands()
     Bind("mnuFilExit", [this] { Exit(); });
     window->OnRecentFileChosen([this](int entry) {
         GuardCommand(*ui, [&] { RecentFileClick(session, *ui, *view, entry); });
+        PieceMayHaveChanged();
     });
     window->OnCloseRequested([this] { return MayExit(); });
     window->OnMenuOpening([this](const QString& menu) { MenuOpening(menu); });
@@ -138,6 +145,20 @@ void WindowApplication::GoToItem(int track, int item)
         if (entryScreen->GoToItem(track, item))
             window->activateWindow();
     });
+}
+
+void WindowApplication::PieceMayHaveChanged()
+{
+    pianoRoll->Roll().Refresh();
+}
+
+void WindowApplication::EntryActed()
+{
+    // Accept, Insert, Delete and the bar revisions change only the entry
+    // screen's own track; the roll compares it and draws what differs.
+    PianoRollView& roll = pianoRoll->Roll();
+    roll.TrackChanged(session.currentTrack, 1);
+    roll.FollowCurrentItem();
 }
 
 bool WindowApplication::MayExit()

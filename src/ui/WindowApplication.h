@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "commands/Session.h"
+#include "entry/SessionPieceReader.h"
 
 namespace sorvanta {
 class EntryPresenter;
@@ -16,6 +17,7 @@ namespace sorvanta::ui {
 
 class EntryScreen;
 class ImbalanceWindow;
+class PianoRollDock;
 class MainWindow;
 class QtMainWindowView;
 class QtPlatform;
@@ -40,6 +42,7 @@ public:
     Session& CurrentSession() { return session; }
     QtUserInterface& Ui() { return *ui; }
     QtMainWindowView& View() { return *view; }
+    PianoRollDock& PianoRoll() { return *pianoRoll; }
 
 private:
     void BindCommands();
@@ -54,6 +57,10 @@ private:
     void LocateImbalanceCommand();
     // Another window chose an item: the entry screen opens it.
     void GoToItem(int track, int item);
+    // A command ran: the views of the piece read it again.
+    void PieceMayHaveChanged();
+    // The entry screen acted: its track may have changed, its position moved.
+    void EntryActed();
 
     Session session;
     std::unique_ptr<MainWindow> window;
@@ -66,6 +73,8 @@ private:
     // item through it. Goes before the window that holds the screen.
     std::unique_ptr<EntryPresenter> entry;
     ImbalanceWindow* imbalanceWindow = nullptr;  // owned by the window, made when first needed
+    SessionPieceReader pieceReader{session};
+    PianoRollDock* pianoRoll = nullptr;  // owned by the window
 };
 
 }  // namespace sorvanta::ui

@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalDriver.h"
-#include "ProgramFixture.h"
-#include "support/RunCli.h"
+#include "TypedPieceProgram.h"
 #include "support/TypedPiece.h"
 #include "ui/ImbalanceWindow.h"
 
@@ -17,26 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The piece with an eighth missing in bar 3 of track 2, opened through File, Open.
-class ImbalanceWindowTest : public ProgramFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFixture::SetUp();
-        auto tracks = sorvanta::testing::PieceMissingAnEighth();
-        const fs::path piece = sorvanta::testing::WriteTypedPiece(fileDirectory, "ETUDE", tracks);
-        ASSERT_EQ(sorvanta::testing::RunCli({"recalc", piece.string()}).exitCode, 0);
-        sorvanta::testing::ModalScript script;
-        script.Then<QFileDialog>([&](QFileDialog& dialog) {
-            dialog.selectFile(QString::fromStdString((piece / "ETUDE.PCR").string()));
-            static_cast<QDialog&>(dialog).accept();
-        });
-        program.Window().MenuAction("mnuFilOpen")->trigger();
-        ASSERT_TRUE(program.CurrentSession().fileOpenFlag);
-    }
-
-    QLineEdit& Field(const char* name) { return *program.Window().findChild<QLineEdit*>(name); }
-};
+using ImbalanceWindowTest = TypedPieceProgram;
 
 TEST_F(ImbalanceWindowTest, ListsTheBarAndADoubleClickOpensItOnTheEntryScreen)
 {
@@ -74,7 +54,7 @@ TEST_F(ImbalanceWindowTest, AMendedPieceSaysEveryBarIsInBalanceAndTheListGoes)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     sorvanta::testing::WriteBytes(
-        fs::path(program.CurrentSession().pieceDirectory) / "ETUDE02",
+        std::filesystem::path(program.CurrentSession().pieceDirectory) / "ETUDE02",
         [] {
             std::string bytes;
             const auto tracks = sorvanta::testing::PieceMissingAnEighth();

@@ -75,13 +75,13 @@ const MenuItemRow menuRows[] = {
     {"mnuHelp", "mnuHelpAbout", "&About Sorvanta", 0},
 };
 
-TEST(MainWindowMenus, BarHoldsTheFiveMenusInOrder)
+TEST(MainWindowMenus, BarHoldsTheSixMenusInOrder)
 {
     MainWindow window;
     QStringList captions;
     for (QAction* action : window.menuBar()->actions())
         captions << action->text();
-    EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "&Play", "&Miscellaneous", "&Help"}));
+    EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "&Play", "&Miscellaneous", "&View", "&Help"}));
     EXPECT_EQ(window.objectName(), "frmTDW");
 }
 
@@ -167,13 +167,14 @@ TEST(MainWindowMenus, OpeningAMenuReportsItsName)
     EXPECT_EQ(opened, (QStringList{"mnuPlay", "mnuFile"}));
 }
 
-TEST(MainWindowMenus, EntryModeDisablesAllMenusButHelp)
+TEST(MainWindowMenus, EntryModeDisablesAllMenusButHelpAndView)
 {
     MainWindow window;
     window.SetCommandMenusEnabled(false);
     for (const char* name : {"mnuFile", "mnuEdit", "mnuPlay", "mnuMisc"})
         EXPECT_FALSE(window.Menu(name)->menuAction()->isEnabled()) << name;
     EXPECT_TRUE(window.Menu("mnuHelp")->menuAction()->isEnabled());
+    EXPECT_TRUE(window.Menu("mnuView")->menuAction()->isEnabled()) << "the views can be switched while typing";
     window.SetCommandMenusEnabled(true);
     EXPECT_TRUE(window.Menu("mnuPlay")->menuAction()->isEnabled());
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ports/PieceReader.h"
+
+namespace sorvanta {
+
+struct Session;
+
+// The open piece of the session, read-only.
+class SessionPieceReader : public PieceReader {
+public:
+    explicit SessionPieceReader(const Session& session) : session_(session) {}
+
+    bool PieceOpen() const override;
+    int TrackCount() const override;
+    int TicksPerQuarter() const override;
+    int ItemCount(int track) const override;
+    PieceItem Item(int track, int item) const override;
+    int CurrentTrack() const override;
+    int CurrentItem(int track) const override;
+
+private:
+    const Session& session_;
+};
+
+}  // namespace sorvanta
