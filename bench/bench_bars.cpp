@@ -16,9 +16,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "MidiBenchPiece.h"
+#include "CompiledBenchPiece.h"
 #include "midi/BarImbalance.h"
-#include "model/Piece.h"
 
 extern char** environ;
 
@@ -61,28 +60,6 @@ double Best(const std::vector<std::string>& arguments, int expected, int runs)
     return best;
 }
 
-// The bench piece as RecalculateTracks would leave it in memory.
-sorvanta::Piece CompiledPiece(const bench::BenchPiece& bench)
-{
-    sorvanta::Piece piece;
-    const int capacity = bench.itemsPerTrack + 1;
-    piece.header.itemsPerTrack = capacity;
-    piece.stride = static_cast<std::size_t>(capacity) + 1;
-    piece.cells.assign((bench::Tracks + 1) * piece.stride, {});
-    piece.itemCount.assign(bench::Tracks + 1, 0);
-    piece.currentItem.assign(bench::Tracks + 1, 1);
-    for (int t = 1; t <= bench::Tracks; ++t) {
-        const auto& items = bench.tracks[t];
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            piece.Item(t, static_cast<int>(i) + 1) = {static_cast<std::int16_t>(items[i].key), items[i].ticks,
-                                                      static_cast<std::int16_t>(items[i].value),
-                                                      static_cast<std::int16_t>(std::stoi(items[i].bar))};
-        }
-        piece.itemCount[t] = static_cast<int>(items.size());
-    }
-    return piece;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -102,7 +79,7 @@ int main(int argc, char** argv)
         const double balance = Best({cli, "balance", directory.string()}, 0, runs);
         const double bars = Best({cli, "bars", directory.string()}, 0, runs);
 
-        const sorvanta::Piece compiled = CompiledPiece(piece);
+        const sorvanta::Piece compiled = bench::CompiledPiece(piece);
         double measuring = 1e9;
         std::size_t found = 0;
         for (int i = 0; i < runs; ++i) {

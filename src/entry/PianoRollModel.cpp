@@ -80,16 +80,24 @@ void PianoRollModel::Rebuild()
     const int tracks = piece_.PieceOpen() ? piece_.TrackCount() : 0;
     notes_.assign(static_cast<std::size_t>(tracks) + 1, {});
     times_.assign(static_cast<std::size_t>(tracks) + 1, {});
+    pedals_.assign(static_cast<std::size_t>(tracks) + 1, {});
     for (int t = 1; t <= tracks; ++t) {
         ReadTrack(t);
     }
-    length_ = 0;
+    SetLength();
     for (int t = 1; t <= tracks; ++t) {
-        length_ = std::max(length_, times_[t].itemStart.back());
+        ReadPedals(t);
     }
     ReadBarLines();
-    ReadPedals();
     cursor_ = CursorNow();
+}
+
+void PianoRollModel::SetLength()
+{
+    length_ = 0;
+    for (int t = 1; t <= TrackCount(); ++t) {
+        length_ = std::max(length_, times_[t].itemStart.back());
+    }
 }
 
 void PianoRollModel::ReadTrack(int track)
@@ -164,6 +172,7 @@ void PianoRollModel::ReadBarLines()
             reference = t;
         }
     }
+    referenceTrack_ = reference;
     int number = 0;
     int item = 1;
     const auto& starts = reference != 0 ? times_[reference].itemStart : std::vector<std::int64_t>{};
@@ -177,37 +186,35 @@ void PianoRollModel::ReadBarLines()
     }
 }
 
-void PianoRollModel::ReadPedals()
+void PianoRollModel::ReadPedals(int track)
 {
-    pedals_.clear();
-    for (int t = 1; t <= TrackCount(); ++t) {
-        std::array<std::optional<std::int64_t>, 3> downSince;
-        const auto slot = [](int key) { return key == keys::SustainPedal ? 0 : key == keys::SoftPedal ? 1 : 2; };
-        const auto keyOf = [](std::size_t s) {
-            return s == 0 ? keys::SustainPedal : s == 1 ? keys::SoftPedal : keys::SostenutoPedal;
-        };
-        for (int i = 1; i <= piece_.ItemCount(t); ++i) {
-            const PieceItem item = piece_.Item(t, i);
-            if (!IsPedal(item.key)) {
-                continue;
-            }
-            auto& since = downSince[static_cast<std::size_t>(slot(item.key))];
-            const std::int64_t at = times_[t].itemStart[i];
-            if (item.value != 0 && !since) {
-                since = at;
-            } else if (item.value == 0 && since) {
-                pedals_.push_back({item.key, *since, at});
-                since.reset();
-            }
+    auto& spans = pedals_[track];
+    spans.clear();
+    std::array<std::optional<std::int64_t>, 3> downSince;
+    const auto slot = [](int key) { return key == keys::SustainPedal ? 0 : key == keys::SoftPedal ? 1 : 2; };
+    const auto keyOf = [](std::size_t s) {
+        return s == 0 ? keys::SustainPedal : s == 1 ? keys::SoftPedal : keys::SostenutoPedal;
+    };
+    for (int i = 1; i <= piece_.ItemCount(track); ++i) {
+        const PieceItem item = piece_.Item(track, i);
+        if (!IsPedal(item.key)) {
+            continue;
         }
-        // A pedal still down at the end of its track is held to the end of the piece.
-        for (std::size_t s = 0; s < downSince.size(); ++s) {
-            if (downSince[s]) {
-                pedals_.push_back({keyOf(s), *downSince[s], length_});
-            }
+        auto& since = downSince[static_cast<std::size_t>(slot(item.key))];
+        const std::int64_t at = times_[track].itemStart[i];
+        if (item.value != 0 && !since) {
+            since = at;
+        } else if (item.value == 0 && since) {
+            spans.push_back({item.key, *since, at, false});
+            since.reset();
         }
     }
-    std::sort(pedals_.begin(), pedals_.end(), [](const RollPedalSpan& a, const RollPedalSpan& b) {
+    for (std::size_t s = 0; s < downSince.size(); ++s) {
+        if (downSince[s]) {
+            spans.push_back({keyOf(s), *downSince[s], length_, true});
+        }
+    }
+    std::sort(spans.begin(), spans.end(), [](const RollPedalSpan& a, const RollPedalSpan& b) {
         return a.pedal != b.pedal ? a.pedal < b.pedal : a.start < b.start;
     });
 }
@@ -255,30 +262,45 @@ RollArea PianoRollModel::TrackChanged(int track, int firstItem)
         Include(area, after[i]);
     }
 
-    length_ = 0;
-    for (int t = 1; t <= TrackCount(); ++t) {
-        length_ = std::max(length_, times_[t].itemStart.back());
-    }
-    const std::vector<RollBarLine> linesBefore = barLines_;
-    ReadBarLines();
-    const std::size_t firstLine = Differing(linesBefore, barLines_).first;
-    if (firstLine < linesBefore.size() || firstLine < barLines_.size()) {
-        const std::int64_t from = std::min(firstLine < linesBefore.size() ? linesBefore[firstLine].tick : length_,
-                                           firstLine < barLines_.size() ? barLines_[firstLine].tick : length_);
-        const std::int64_t to = std::max(linesBefore.empty() ? 0 : linesBefore.back().tick,
-                                         barLines_.empty() ? 0 : barLines_.back().tick);
-        IncludeTicks(area, from, to);
-        area.barNumbers = true;
+    const std::int64_t lengthBefore = length_;
+    SetLength();
+    // The bar lines hang on track 1's meters, the numbering track's bar
+    // numbers and the length of the piece.
+    if (track == 1 || referenceTrack_ == 0 || track <= referenceTrack_ || length_ != lengthBefore) {
+        const std::vector<RollBarLine> linesBefore = barLines_;
+        ReadBarLines();
+        const std::size_t firstLine = Differing(linesBefore, barLines_).first;
+        if (firstLine < linesBefore.size() || firstLine < barLines_.size()) {
+            const std::int64_t from =
+                std::min(firstLine < linesBefore.size() ? linesBefore[firstLine].tick : length_,
+                         firstLine < barLines_.size() ? barLines_[firstLine].tick : length_);
+            const std::int64_t to = std::max(linesBefore.empty() ? 0 : linesBefore.back().tick,
+                                             barLines_.empty() ? 0 : barLines_.back().tick);
+            IncludeTicks(area, from, to);
+            area.barNumbers = true;
+        }
     }
 
-    const std::vector<RollPedalSpan> pedalsBefore = pedals_;
-    ReadPedals();
-    const auto [firstPedal, pedalsSameAtEnd] = Differing(pedalsBefore, pedals_);
-    const std::vector<RollPedalSpan>* pedalLists[] = {&pedalsBefore, &pedals_};
+    const std::vector<RollPedalSpan> pedalsBefore = pedals_[track];
+    ReadPedals(track);
+    const auto [firstPedal, pedalsSameAtEnd] = Differing(pedalsBefore, pedals_[track]);
+    const std::vector<RollPedalSpan>* pedalLists[] = {&pedalsBefore, &pedals_[track]};
     for (const auto* spans : pedalLists) {
         for (std::size_t i = firstPedal; i + pedalsSameAtEnd < spans->size(); ++i) {
             IncludeTicks(area, (*spans)[i].start, (*spans)[i].end);
             area.pedals = true;
+        }
+    }
+    if (length_ != lengthBefore) {
+        // Pedals never let up on other tracks now end elsewhere.
+        for (int t = 1; t <= TrackCount(); ++t) {
+            for (RollPedalSpan& span : pedals_[t]) {
+                if (span.heldToEnd && span.end != length_) {
+                    IncludeTicks(area, std::min(span.end, length_), std::max(span.end, length_));
+                    area.pedals = true;
+                    span.end = length_;
+                }
+            }
         }
     }
 

@@ -39,6 +39,7 @@ struct RollPedalSpan {
     int pedal = 0;  // the control key: sustaining 128, soft 129, sostenuto 132
     std::int64_t start = 0;
     std::int64_t end = 0;
+    bool heldToEnd = false;  // never let up: it lasts to the end of the piece
     bool operator==(const RollPedalSpan&) const = default;
 };
 
@@ -88,7 +89,8 @@ public:
     // Index range of the notes of a track that sound within [from, to).
     std::pair<std::size_t, std::size_t> NotesBetween(int track, std::int64_t from, std::int64_t to) const;
     const std::vector<RollBarLine>& BarLines() const { return barLines_; }
-    const std::vector<RollPedalSpan>& PedalSpans() const { return pedals_; }
+    // The pedal spans of the items on a track, in time order per pedal.
+    const std::vector<RollPedalSpan>& PedalSpans(int track) const { return pedals_[track]; }
     const RollCursor& Cursor() const { return cursor_; }
     // The longest track's length in ticks.
     std::int64_t Length() const { return length_; }
@@ -108,14 +110,16 @@ private:
     };
     void ReadTrack(int track);
     void ReadBarLines();
-    void ReadPedals();
+    void ReadPedals(int track);
+    void SetLength();
     RollCursor CursorNow() const;
 
     const PieceReader& piece_;
     std::vector<std::vector<RollNote>> notes_;
     std::vector<TrackTimes> times_;
     std::vector<RollBarLine> barLines_;
-    std::vector<RollPedalSpan> pedals_;
+    std::vector<std::vector<RollPedalSpan>> pedals_;
+    int referenceTrack_ = 0;  // the track whose bar numbers the bar lines show
     RollCursor cursor_;
     std::int64_t length_ = 0;
 };

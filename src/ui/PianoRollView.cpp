@@ -359,16 +359,18 @@ void PianoRollView::PaintPedals(QPainter& painter, const QRect& rect) const
     const std::int64_t from = TickAtX(rect.left() - 1);
     const std::int64_t to = TickAtX(rect.right() + 1) + 1;
     const QColor colours[PedalBands] = {QColor(120, 90, 40), QColor(90, 120, 160), QColor(130, 80, 130)};
-    for (const RollPedalSpan& span : model.PedalSpans()) {
-        if (span.end < from || span.start > to) {
-            continue;
+    for (int t = 1; t <= model.TrackCount(); ++t) {
+        for (const RollPedalSpan& span : model.PedalSpans(t)) {
+            if (span.end < from || span.start > to) {
+                continue;
+            }
+            const int row = PedalRow(span.pedal);
+            const int left = XOfTick(span.start);
+            const int right = XOfTick(span.end);
+            painter.fillRect(QRect(left, band.top() + row * PedalBandHeight + 1, std::max(1, right - left),
+                                   PedalBandHeight - 2),
+                             colours[row]);
         }
-        const int row = PedalRow(span.pedal);
-        const int left = XOfTick(span.start);
-        const int right = XOfTick(span.end);
-        painter.fillRect(QRect(left, band.top() + row * PedalBandHeight + 1, std::max(1, right - left),
-                               PedalBandHeight - 2),
-                         colours[row]);
     }
 }
 

@@ -69,8 +69,9 @@ TEST(PianoRollModel, PedalSpansRunFromDownToUpOrTheEnd)
     PianoRollModel roll(piece);
     roll.Rebuild();
     // The second "down" while down changes nothing; the last span is held to the end.
-    EXPECT_EQ(roll.PedalSpans(), (std::vector<RollPedalSpan>{{keys::SustainPedal, 0, 1920},
-                                                             {keys::SustainPedal, 1920, 6720}}));
+    EXPECT_EQ(roll.PedalSpans(16), (std::vector<RollPedalSpan>{{keys::SustainPedal, 0, 1920, false},
+                                                               {keys::SustainPedal, 1920, 6720, true}}));
+    EXPECT_TRUE(roll.PedalSpans(2).empty());
 }
 
 TEST(PianoRollModel, FindsTheNoteUnderAPointAndTheNotesOfASpan)
@@ -137,6 +138,7 @@ TEST(PianoRollModel, AChangedItemRedrawsOnlyWhatMoved)
     EXPECT_TRUE(area.barNumbers);
     EXPECT_EQ(roll.BarLines().back(), (RollBarLine{8160, 6}));
     EXPECT_TRUE(area.pedals);
+    EXPECT_EQ(roll.PedalSpans(16).back().end, 8640);
 
     // A pedal let up earlier changes the band, not the notes.
     piece.tracks[16].insert(piece.tracks[16].begin() + 2, Pedal(keys::SustainPedal, false, 1));
@@ -145,7 +147,7 @@ TEST(PianoRollModel, AChangedItemRedrawsOnlyWhatMoved)
     area = roll.TrackChanged(16, 2);
     EXPECT_TRUE(area.pedals);
     EXPECT_GT(area.lowKey, area.highKey) << "no note changed";
-    EXPECT_EQ(roll.PedalSpans().front(), (RollPedalSpan{keys::SustainPedal, 0, 960}));
+    EXPECT_EQ(roll.PedalSpans(16).front(), (RollPedalSpan{keys::SustainPedal, 0, 960, false}));
 }
 
 TEST(PianoRollModel, ShadesFollowTheVelocityInTheTracksColour)
