@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -55,6 +56,7 @@ void PianoRollView::Refresh()
 {
     model.Rebuild();
     UpdateScrollBars();
+    ShowTheNotes(false);
     viewport()->update();
     emit TracksShown();
 }
@@ -204,10 +206,41 @@ void PianoRollView::KeepCursorInSight()
     }
 }
 
+void PianoRollView::ShowTheNotes(bool centre)
+{
+    int low = keyCount;
+    int high = -1;
+    for (int t = 1; t <= model.TrackCount(); ++t) {
+        for (const RollNote& note : model.Notes(t)) {
+            low = std::min(low, note.key);
+            high = std::max(high, note.key);
+        }
+    }
+    if (high < low) {
+        return;
+    }
+    const QRect area = NoteArea();
+    const int firstRow = verticalScrollBar()->value() / rowHeight;            // highest key in sight: 127 - firstRow
+    const int lastRow = (verticalScrollBar()->value() + area.height()) / rowHeight;
+    const bool inSight = keyCount - 1 - high <= lastRow && keyCount - 1 - low >= firstRow;
+    if (centre || !inSight) {
+        const int middleRow = keyCount - 1 - (low + high) / 2;
+        verticalScrollBar()->setValue(middleRow * rowHeight + rowHeight / 2 - area.height() / 2);
+    }
+}
+
 void PianoRollView::resizeEvent(QResizeEvent* event)
 {
+    // The key in the middle stays in the middle as the roll grows or shrinks.
+    const int middle = verticalScrollBar()->value() + NoteArea().height() / 2 -
+                       (event->size().height() - event->oldSize().height()) / 2;
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    if (event->oldSize().height() > 0) {
+        verticalScrollBar()->setValue(middle - NoteArea().height() / 2);
+    } else {
+        ShowTheNotes(true);  // first shown: what was worked out for no height is of no use
+    }
 }
 
 void PianoRollView::scrollContentsBy(int dx, int dy)

@@ -43,6 +43,7 @@ public:
     static constexpr int HeaderHeight = 16;
     static constexpr int PedalBandHeight = 8;
     static constexpr int PedalBands = 3;
+    QSize sizeHint() const override { return QSize(800, 340); }
 
 signals:
     // The tracks that have notes changed (for the legend).
@@ -67,6 +68,9 @@ private:
     void UpdateScrollBars();
     void Redraw(const RollArea& area);
     void KeepCursorInSight();
+    // When no note is in sight (or centre asks), the middle of the piece's
+    // rows of notes is brought to the middle of the roll.
+    void ShowTheNotes(bool centre);
     void PaintRows(QPainter& painter, const QRect& rect) const;
     void PaintBarLines(QPainter& painter, const QRect& rect) const;
     void PaintNotes(QPainter& painter, const QRect& rect) const;

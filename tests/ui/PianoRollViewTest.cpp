@@ -109,6 +109,28 @@ TEST_F(PianoRollViewTest, AClickChoosesTheNoteUnderIt)
     EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{2, 2}, {3, 1}}));
 }
 
+TEST(PianoRollViewShown, OpensOnThePiecesNotesAndKeepsThemInSightAsItGrows)
+{
+    ScriptedPiece piece = Fixture();
+    PianoRollView view(piece);
+    view.Refresh();  // before it has a size, as when the piece is opened with the roll hidden
+    view.resize(400, 120);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto inSight = [&view](int key) {
+        const RollNote note = *view.Model().NoteAt(view.Model().Notes(key == 67 ? 3 : 2).front().start, key);
+        const QRect rect = view.NoteRect(note);
+        return rect.top() >= PianoRollView::HeaderHeight &&
+               rect.bottom() < view.viewport()->height() - PianoRollView::PedalBands * PianoRollView::PedalBandHeight;
+    };
+    EXPECT_TRUE(inSight(72));
+    EXPECT_TRUE(inSight(67));
+    view.resize(400, 400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inSight(72));
+    EXPECT_TRUE(inSight(67));
+}
+
 TEST_F(PianoRollViewTest, ZoomKeepsTheScaleTheNotesAreDrawnAt)
 {
     view.ZoomIn();
