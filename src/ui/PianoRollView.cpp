@@ -52,9 +52,28 @@ PianoRollView::PianoRollView(const PieceReader& piece, QWidget* parent)
     model.Rebuild();
 }
 
+void PianoRollView::TracksChanged(int track, int firstItem, int)
+{
+    TrackChanged(track, firstItem);
+}
+
+void PianoRollView::PieceReplaced()
+{
+    Refresh();
+}
+
+void PianoRollView::RefreshIfReshaped()
+{
+    const int tracks = piece.PieceOpen() ? piece.TrackCount() : 0;
+    if (tracks != model.TrackCount() || piece.TicksPerQuarter() != shownTicksPerQuarter) {
+        Refresh();
+    }
+}
+
 void PianoRollView::Refresh()
 {
     model.Rebuild();
+    shownTicksPerQuarter = piece.TicksPerQuarter();
     UpdateScrollBars();
     ShowTheNotes(false);
     viewport()->update();

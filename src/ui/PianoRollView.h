@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 
 #include "entry/PianoRollModel.h"
+#include "ports/PieceObserver.h"
 
 namespace sorvanta {
 class PieceReader;
@@ -17,7 +18,7 @@ namespace sorvanta::ui {
 // top, the pedals as bands along the bottom, the entry screen's current note
 // outlined. It draws only what the model says changed; clicking a note
 // chooses it.
-class PianoRollView : public QAbstractScrollArea {
+class PianoRollView : public QAbstractScrollArea, public PieceObserver {
     Q_OBJECT
 public:
     PianoRollView(const PieceReader& piece, QWidget* parent = nullptr);
@@ -26,6 +27,13 @@ public:
     void Refresh();
     // Items from firstItem on changed on a track.
     void TrackChanged(int track, int firstItem);
+    // Reads the piece again when it has another number of tracks or ticks
+    // per quarter note, or was closed: changes no notification tells of.
+    void RefreshIfReshaped();
+
+    // PieceObserver
+    void TracksChanged(int track, int firstItem, int lastItem) override;
+    void PieceReplaced() override;
     // The entry screen may have moved: the outline follows it, and the roll
     // scrolls to keep it in sight.
     void FollowCurrentItem();
@@ -82,6 +90,7 @@ private:
     PianoRollModel model;
     std::function<void(int, int)> noteChosen;
     double pixelsPerQuarter = 24;
+    int shownTicksPerQuarter = 0;  // of the piece as last read
     int rowHeight = 6;
 };
 

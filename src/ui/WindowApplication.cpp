@@ -46,6 +46,7 @@ WindowApplication::WindowApplication()
     entryScreen->Attach(*entry);
     pianoRoll = InstallPianoRoll(*window, pieceReader);
     pianoRoll->Roll().OnNoteChosen([this](int track, int item) { GoToItem(track, item); });
+    session.observers.Subscribe(pianoRoll->Roll());
     QObject::connect(entryScreen, &EntryScreen::PresenterActed, window.get(), [this] { EntryActed(); });
     BindCommands();
 }
@@ -54,6 +55,7 @@ WindowApplication::~WindowApplication()
 {
     // The presenter talks to the screen, which the window owns.
     entry.reset();
+    session.observers.Unsubscribe(pianoRoll->Roll());
 }
 
 bool WindowApplication::Start()
@@ -149,13 +151,14 @@ void WindowApplication::GoToItem(int track, int item)
 
 void WindowApplication::PieceMayHaveChanged()
 {
-    pianoRoll->Roll().Refresh();
+    pianoRoll->Roll().RefreshIfReshaped();
 }
 
 void WindowApplication::EntryActed()
 {
-    // Accept, Insert, Delete and the bar revisions change only the entry
-    // screen's own track; the roll compares it and draws what differs.
+    // Accept stores the compiled item after the edit of its record has told
+    // the views, so the roll compares the entry screen's track once more;
+    // it draws only what differs. Then the outline follows the screen.
     PianoRollView& roll = pianoRoll->Roll();
     roll.TrackChanged(session.currentTrack, 1);
     roll.FollowCurrentItem();

@@ -57,7 +57,8 @@ private:
     void LocateImbalanceCommand();
     // Another window chose an item: the entry screen opens it.
     void GoToItem(int track, int item);
-    // A command ran: the views of the piece read it again.
+    // A command ran: what it changed without a notification (the number
+    // of tracks, closing the piece) reaches the views.
     void PieceMayHaveChanged();
     // The entry screen acted: its track may have changed, its position moved.
     void EntryActed();

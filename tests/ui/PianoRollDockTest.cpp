@@ -87,6 +87,12 @@ TEST_F(PianoRollDockTest, FollowsTheEntryScreenAndShowsAnAcceptedItem)
     ASSERT_EQ(roll.Model().Notes(2).size(), 11u);
     EXPECT_EQ(roll.Model().Notes(2).back(), (RollNote{2, 11, 60, 5520, 240, 64}));
     EXPECT_EQ(roll.Model().Cursor().tick, 5760) << "ready for item 12";
+
+    // Undo tells the views of the piece; the roll draws the track without the note.
+    Press(Qt::Key_Escape);
+    program.Window().MenuAction("mnuEdtUndo")->trigger();
+    ASSERT_EQ(program.CurrentSession().piece.itemCount[2], 10);
+    EXPECT_EQ(roll.Model().Notes(2).size(), 10u);
 }
 
 }  // namespace
