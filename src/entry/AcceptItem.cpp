@@ -173,7 +173,9 @@ TrackRecord EntryPresenter::ItemToCompile(ItemKind kind) const
         }
     }
     item.noteValue = Trimmed(item.noteValue);
-    item.adjustment = ShorteningOnly(kind, Trimmed(item.adjustment));
+    // The leading "-" is looked for before the blanks go: " -5" is no
+    // shortening, and becomes "0".
+    item.adjustment = Trimmed(ShorteningOnly(kind, item.adjustment));
     return item;
 }
 
@@ -421,6 +423,10 @@ void EntryPresenter::AcceptEnd()
     session_.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '0');
     session_.trackSelection[static_cast<std::size_t>(track - 1)] = '1';
     RecalculateCurrentSelection();
+    // The END just taken is not checked again on its way out of the note
+    // field (that check would send the focus on to Accept Item): the bar
+    // field is next, wherever F12 was pressed.
+    state_.focus = EntryField::Accept;
     MoveFocus(EntryField::Bar);
 }
 

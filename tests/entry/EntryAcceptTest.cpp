@@ -415,5 +415,34 @@ TEST_F(EntryAccept, EditingAnItemMovesOnToTheNextExistingOne)
     EXPECT_EQ(Focus(), EntryField::Bar);
 }
 
+TEST_F(EntryAccept, EndTypedInTheNoteFieldAndAcceptedGoesBackToTheBar)
+{
+    GivenTrack(2, QuartersInBars({1, 1}));
+    EnterAt(2, 3);
+    TypeEnter("1");
+    ASSERT_EQ(Focus(), EntryField::Note);
+    Type("END");
+    Key(EntryKey::F12);
+    EXPECT_EQ(session.piece.itemCount[2], 2);
+    EXPECT_EQ(Focus(), EntryField::Bar);
+    EXPECT_TRUE(entry->State().fieldVisible[Index(EntryField::Octave)]) << "the next item's fields are back";
+}
+
+TEST_F(EntryAccept, AnAdjustmentIsAShorteningOnlyWhenItBeginsWithTheMinus)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"-5", "-5"}, {" -5", "0"}, {"5", "0"}, {"-5 ", "-5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        GivenTrack(2, QuartersInBars({1}));
+        EnterAt(2, 2);
+        Fill({"C", "4", "q", c.typed, "64", "1"});
+        Key(EntryKey::F12);
+        EXPECT_EQ(Record(2, 2).adjustment, c.stored);
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta::testing

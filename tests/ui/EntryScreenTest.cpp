@@ -277,6 +277,26 @@ TEST_F(EntryScreenTest, CtrlZTakesBackAnInsertAndThreeItemsOneAtATime)
     EXPECT_EQ(program.Window().Tracks().Value(3), "1");
 }
 
+TEST_F(EntryScreenTest, EndAcceptedFromTheNoteFieldGoesBackToTheBar)
+{
+    Press(Qt::Key_Return);
+    TypeEnter("2");
+    Press(Qt::Key_Return);
+    TypeEnter("1");
+    TypeEnter("c");
+    TypeEnter("4");
+    TypeEnter("q");
+    Press(Qt::Key_F12);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Focused(), "txtNote");
+    QTest::keyClicks(QApplication::focusWidget(), "END");
+    Press(Qt::Key_F12);
+    EXPECT_EQ(program.CurrentSession().piece.itemCount[2], 1);
+    EXPECT_EQ(Record(2, 2).noteName, "END");
+    EXPECT_EQ(Focused(), "txtBar");
+    EXPECT_TRUE(Field("txtOcta").isVisible()) << "the next item's fields are shown again";
+}
+
 TEST_F(EntryScreenTest, TempoOnTrackOneHidesItsFieldsAndEscapeLeaves)
 {
     Press(Qt::Key_Return);
