@@ -1,5 +1,7 @@
 #include "ui/ImbalanceWindow.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,15 +33,30 @@ ImbalanceWindow::ImbalanceWindow(QWidget* parent) : QDialog(parent)
 
 void ImbalanceWindow::ShowImbalances(const std::vector<BarImbalance>& imbalances, int ppqn)
 {
+    UpdateImbalances(imbalances, ppqn);
+    list->setCurrentRow(0);
+    show();
+    raise();
+    list->setFocus();
+}
+
+void ImbalanceWindow::UpdateImbalances(const std::vector<BarImbalance>& imbalances, int ppqn)
+{
+    if (imbalances == shown && list->count() > 0) {
+        return;
+    }
+    const int row = list->currentRow();
     shown = imbalances;
     list->clear();
     for (const BarImbalance& imbalance : imbalances) {
         list->addItem(ToQString(BarImbalanceText(imbalance, ppqn)));
     }
-    list->setCurrentRow(0);
-    show();
-    raise();
-    list->setFocus();
+    if (imbalances.empty()) {
+        auto* done = new QListWidgetItem(QLatin1String(EveryBarInBalance), list);
+        done->setFlags(Qt::NoItemFlags);
+    } else {
+        list->setCurrentRow(std::clamp(row, 0, list->count() - 1));
+    }
 }
 
 void ImbalanceWindow::OnItemChosen(std::function<void(int, int)> handler)

@@ -21,6 +21,9 @@ public:
     explicit ImbalanceWindow(QWidget* parent);
 
     void ShowImbalances(const std::vector<BarImbalance>& imbalances, int ppqn);
+    // The rows again, as the bars stand now, while the user mends them; with
+    // none left the list says every bar is in balance.
+    void UpdateImbalances(const std::vector<BarImbalance>& imbalances, int ppqn);
     void OnItemChosen(std::function<void(int track, int item)> handler);
 
     QListWidget* List() const { return list; }

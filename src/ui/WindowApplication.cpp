@@ -152,6 +152,15 @@ void WindowApplication::GoToItem(int track, int item)
 void WindowApplication::PieceMayHaveChanged()
 {
     pianoRoll->Roll().RefreshIfReshaped();
+    RemeasureBars();
+}
+
+void WindowApplication::RemeasureBars()
+{
+    // The compiled items are current after every edit, so the open list
+    // follows the user's mending without recompiling the track files.
+    if (imbalanceWindow && imbalanceWindow->isVisible() && session.fileOpenFlag)
+        imbalanceWindow->UpdateImbalances(MeasureBars(session.piece).imbalances, session.piece.header.ppqn);
 }
 
 void WindowApplication::EntryActed()
@@ -162,6 +171,7 @@ void WindowApplication::EntryActed()
     PianoRollView& roll = pianoRoll->Roll();
     roll.TrackChanged(session.currentTrack, 1);
     roll.FollowCurrentItem();
+    RemeasureBars();
 }
 
 bool WindowApplication::MayExit()

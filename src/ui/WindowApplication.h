@@ -62,6 +62,8 @@ private:
     void PieceMayHaveChanged();
     // The entry screen acted: its track may have changed, its position moved.
     void EntryActed();
+    // The open Locate Imbalance list, measured again.
+    void RemeasureBars();
 
     Session session;
     std::unique_ptr<MainWindow> window;

@@ -45,6 +45,28 @@ TEST_F(ImbalanceWindowTest, ListsTheBarAndADoubleClickOpensItOnTheEntryScreen)
     EXPECT_EQ(Field("txtDur").text(), "q3");
     EXPECT_TRUE(Field("txtTrack").isEnabled()) << "the entry screen is in entry mode";
     EXPECT_EQ(program.Window().focusWidget(), &Field("txtBar"));
+
+    // Mending the bar on the entry screen empties the list as it goes:
+    // the missing eighth typed after the last item.
+    // The list stays open beside the window; the user clicks back into it
+    // (the test platform has no window manager to hand the keys over).
+    QApplication::setActiveWindow(&program.Window());
+    ASSERT_EQ(QApplication::focusWidget(), &Field("txtBar"));
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Up);
+    QTest::keyClicks(QApplication::focusWidget(), "11");
+    press(Qt::Key_Return);
+    for (const char* text : {"3", "c", "4", "e"}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        press(Qt::Key_Return);
+    }
+    press(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "64");
+    press(Qt::Key_F12);
+    ASSERT_EQ(program.CurrentSession().piece.itemCount[2], 11);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Every bar is in balance");
+    EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsEnabled) << "nothing to open";
 }
 
 TEST_F(ImbalanceWindowTest, AMendedPieceSaysEveryBarIsInBalanceAndTheListGoes)
