@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <string>
 
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
@@ -28,9 +28,9 @@ void ClearTrack(Piece& piece, int track)
     std::fill(first + 1, first + static_cast<std::ptrdiff_t>(piece.stride), CompiledItem{});
 }
 
-bool IsEndMarker(const TrackRecord& record)
+bool IsEndMarker(const TrackRecordView& record)
 {
-    return std::string_view(record.noteName).substr(0, 3) == TokenEnd;
+    return record.noteName.substr(0, 3) == TokenEnd;
 }
 
 class Recalculation {
@@ -45,7 +45,7 @@ public:
     {
         ui_.SetTrackColumnValue(track, "0");
         ClearTrack(piece_, track);
-        const TrackFileResult read = ReadTrackFile(paths_.TrackFile(track), records_);
+        const TrackFileResult read = ReadTrackFile(paths_.TrackFile(track), bytes_);
         if (!read.Ok()) {
             ShowTrackFileProblem(ui_, read);
             ResetStatusLine(ui_);
@@ -63,10 +63,9 @@ public:
 private:
     bool Items(int track)
     {
-        if (records_.empty()) {
+        if (bytes_.empty()) {
             return true;  // no file, or an empty one: the track has no items
         }
-        const TrackRecord blank;
         CompileContext context;
         context.caller = CompileCaller::RecalculateTracks;
         context.ppqn = piece_.header.ppqn;
@@ -75,8 +74,7 @@ private:
         context.track = track;
         for (int item = 1;; ++item) {
             // Past the end of the file every field reads blank, which is no item.
-            const auto index = static_cast<std::size_t>(item - 1);
-            const TrackRecord& record = index < records_.size() ? records_[index] : blank;
+            const TrackRecordView record = ViewTrackRecord(TrackRecordBytes(bytes_, item));
             if (IsEndMarker(record)) {
                 return true;
             }
@@ -111,7 +109,7 @@ private:
     const PiecePaths& paths_;
     UserInterface& ui_;
     bool keepBlanks_;
-    std::vector<TrackRecord> records_;
+    std::string bytes_;  // the track file being compiled; its records are read in place
     RecalculateResult result_;
 };
 

@@ -32,10 +32,30 @@ constexpr TokenValues controlTokens[] = {
     {TokenMeter, ItemKind::Meter, keys::Meter, 0},
 };
 
+// Equal texts, compared here rather than by the library's general compare:
+// the names compared are a few letters long and met on every item.
+constexpr bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const TokenValues* FindToken(std::string_view name)
 {
+    // Tokens are "R" or five letters; a note name (one or two) is settled
+    // without a comparison.
+    if (name.size() != 1 && name.size() != 5) {
+        return nullptr;
+    }
     for (const auto& token : controlTokens) {
-        if (token.name == name) {
+        if (SameName(token.name, name)) {
             return &token;
         }
     }
@@ -65,17 +85,18 @@ bool IsDashesOnly(std::string_view text)
 
 // A number as the two callers read it; recalculation takes an empty text as 0
 // where the track file may hold one (bar and octave), as it was written.
-std::optional<double> ReadNumber(std::string_view text, bool emptyIsZero)
+bool ReadNumber(std::string_view text, bool emptyIsZero, double& value)
 {
     if (emptyIsZero && text.empty()) {
-        return 0.0;
+        value = 0;
+        return true;
     }
-    return ParseNumeric(text);
+    return ReadNumeric(text, value);
 }
 
 class ItemCompiler {
 public:
-    ItemCompiler(const TrackRecord& record, const CompileContext& context)
+    ItemCompiler(const TrackRecordView& record, const CompileContext& context)
         : record_(record), context_(context), accepting_(context.caller == CompileCaller::AcceptItem)
     {
         result_.work.tickRemainder = context.tickRemainder;
@@ -97,40 +118,42 @@ private:
 
     bool Bar()
     {
-        const auto bar = ReadNumber(TrimBlanks(record_.bar), !accepting_);
-        if (!bar) {
+        double bar = 0;
+        if (!ReadNumber(TrimBlanks(record_.bar), !accepting_, bar)) {
             return Refuse(ItemField::Bar);
         }
         const double low = accepting_ ? 0 : -32768;
         const double high = accepting_ ? 9999 : 32767;
-        if (*bar < low || *bar > high) {
+        if (bar < low || bar > high) {
             return Refuse(ItemField::Bar);
         }
-        work().workBar = static_cast<int>(RoundHalfEven(*bar));
+        work().workBar = static_cast<int>(RoundHalfEven(bar));
         return true;
     }
 
     bool NoteName()
     {
         const std::string_view name = TrimBlanks(record_.noteName);
-        work().kind = KindOfNoteName(name);
-        if (work().kind == ItemKind::End) {
+        if (SameName(name, "END")) {
+            work().kind = ItemKind::End;
             return true;
         }
         if (const TokenValues* token = FindToken(name)) {
+            work().kind = token->kind;
             work().workKey = token->key;
             work().workValue = token->value;
             return true;
         }
+        work().kind = ItemKind::Note;
         const auto semitone = SemitoneOfNoteName(name);
         if (!semitone) {
             return Refuse(ItemField::NoteName);
         }
-        const auto octave = Octave();
-        if (!octave) {
+        int octave = 0;
+        if (!Octave(octave)) {
             return Refuse(ItemField::Octave);
         }
-        const int key = (*octave + 1) * 12 + *semitone;
+        const int key = (octave + 1) * 12 + *semitone;
         // A key above 127 would be read back as a pedal or control item.
         if (key < 0 || key > 127) {
             return Refuse(ItemField::Octave);
@@ -139,20 +162,22 @@ private:
         return true;
     }
 
-    std::optional<int> Octave() const
+    bool Octave(int& octave) const
     {
         const std::string_view text = TrimBlanks(record_.octave);
         if (accepting_) {
             if (text.size() != 1 || text[0] < '0' || text[0] > '8') {
-                return std::nullopt;
+                return false;
             }
-            return text[0] - '0';
+            octave = text[0] - '0';
+            return true;
         }
-        const auto octave = ReadNumber(text, true);
-        if (!octave || std::fabs(*octave) > 100) {
-            return std::nullopt;
+        double number = 0;
+        if (!ReadNumber(text, true, number) || std::fabs(number) > 100) {
+            return false;
         }
-        return static_cast<int>(RoundHalfEven(*octave));
+        octave = static_cast<int>(RoundHalfEven(number));
+        return true;
     }
 
     bool NoteValue()
@@ -190,7 +215,7 @@ private:
         if (work().kind == ItemKind::Meter) {
             return MeterTopNumber(text);
         }
-        if (text == "0") {
+        if (SameName(text, "0")) {
             return true;
         }
         if (IsDashesOnly(text)) {
@@ -201,14 +226,14 @@ private:
 
     bool MeterTopNumber(std::string_view text)
     {
-        const auto top = ParseNumeric(text);
-        if (!top || std::fabs(*top) > maximumTicks) {
+        double top = 0;
+        if (!ReadNumeric(text, top) || std::fabs(top) > maximumTicks) {
             return Refuse(ItemField::Adjustment);
         }
-        if (accepting_ && (*top < 1 || *top > 99)) {
+        if (accepting_ && (top < 1 || top > 99)) {
             return Refuse(ItemField::Adjustment);
         }
-        work().workTicks = RoundHalfEven(*top);
+        work().workTicks = RoundHalfEven(top);
         return true;
     }
 
@@ -238,11 +263,11 @@ private:
 
     bool NumericAdjustment(std::string_view text)
     {
-        const auto a = ParseNumeric(text);
-        if (!a || *a < -999 || *a > 9999) {
+        double a = 0;
+        if (!ReadNumeric(text, a) || a < -999 || a > 9999) {
             return Refuse(ItemField::Adjustment);
         }
-        const double amount = accepting_ ? *a : *a * context_.adjustFactor;
+        const double amount = accepting_ ? a : a * context_.adjustFactor;
         work().workTicks += static_cast<std::int64_t>(std::floor(amount + 0.5));
         if (work().workTicks > maximumTicks) {
             return Refuse(ItemField::Adjustment);
@@ -259,16 +284,16 @@ private:
         if (work().kind == ItemKind::End) {
             return true;
         }
-        const auto d = DynamicsNumber();
-        if (!d) {
+        double d = 0;
+        if (!DynamicsNumber(d)) {
             return Refuse(ItemField::Dynamics);
         }
         switch (work().kind) {
         case ItemKind::Meter: {
-            if (std::fabs(*d) > 32767) {
+            if (std::fabs(d) > 32767) {
                 return Refuse(ItemField::Dynamics);
             }
-            const auto bottom = RoundHalfEven(*d);
+            const auto bottom = RoundHalfEven(d);
             if (bottom % 2 != 0) {
                 return Refuse(ItemField::Dynamics);
             }
@@ -277,24 +302,25 @@ private:
         }
         case ItemKind::Tempo:
         case ItemKind::Locate:
-            return InRange(*d, 999);
+            return InRange(d, 999);
         case ItemKind::Note:
-            return InRange(*d, 127);
+            return InRange(d, 127);
         default:
             return true;  // pedals and rests keep their fixed value
         }
     }
 
-    std::optional<double> DynamicsNumber() const
+    bool DynamicsNumber(double& d) const
     {
         const std::string_view text = TrimBlanks(record_.dynamics);
         if (accepting_) {
-            return ParseNumeric(text);
+            return ReadNumeric(text, d);
         }
         if (!IsDigitsOnly(text) || text.size() > 9) {
-            return std::nullopt;
+            return false;
         }
-        return text.empty() ? 0.0 : *ParseNumeric(text);
+        d = 0;
+        return text.empty() || ReadNumeric(text, d);
     }
 
     bool InRange(double d, int highest)
@@ -308,7 +334,7 @@ private:
 
     WorkItem& work() { return result_.work; }
 
-    const TrackRecord& record_;
+    const TrackRecordView& record_;
     const CompileContext& context_;
     const bool accepting_;
     CompileResult result_;
@@ -327,9 +353,14 @@ ItemKind KindOfNoteName(std::string_view noteName)
     return ItemKind::Note;
 }
 
-CompileResult CompileItem(const TrackRecord& record, const CompileContext& context)
+CompileResult CompileItem(const TrackRecordView& record, const CompileContext& context)
 {
     return ItemCompiler(record, context).Run();
+}
+
+CompileResult CompileItem(const TrackRecord& record, const CompileContext& context)
+{
+    return CompileItem(TrackRecordView(record), context);
 }
 
 }  // namespace sorvanta

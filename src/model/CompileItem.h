@@ -6,6 +6,7 @@
 
 #include "model/TickRemainder.h"
 #include "model/TrackRecord.h"
+#include "model/TrackRecordView.h"
 
 namespace sorvanta {
 
@@ -65,6 +66,7 @@ struct [[nodiscard]] CompileResult {
 // not beginning with "-" as "0" except for METER; the entry screen shows
 // that "0" itself. Track-role checks (which tokens go on which track) and
 // the spelling fix-ups of the note field are the entry screen's.
+CompileResult CompileItem(const TrackRecordView& record, const CompileContext& context);
 CompileResult CompileItem(const TrackRecord& record, const CompileContext& context);
 
 }  // namespace sorvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -38,10 +39,15 @@ constexpr std::optional<int> SemitoneOfNoteName(std::string_view name)
 }
 
 // Position 1..9 of c in "xwhqestzy", 0 when c is not a note-value letter.
-constexpr int NoteValueLetterIndex(char c)
-{
-    const auto position = noteValueLetters.find(c);
-    return position == std::string_view::npos ? 0 : static_cast<int>(position) + 1;
-}
+// A table: every component of every note value of a track is looked up.
+inline constexpr std::array<unsigned char, 256> noteValueLetterIndex = [] {
+    std::array<unsigned char, 256> index{};
+    for (std::size_t k = 0; k < noteValueLetters.size(); ++k) {
+        index[static_cast<unsigned char>(noteValueLetters[k])] = static_cast<unsigned char>(k + 1);
+    }
+    return index;
+}();
+
+constexpr int NoteValueLetterIndex(char c) { return noteValueLetterIndex[static_cast<unsigned char>(c)]; }
 
 }  // namespace sorvanta

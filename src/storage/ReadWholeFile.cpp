@@ -19,26 +19,29 @@ int ReadWholeFile(const std::filesystem::path& file, std::string& bytes)
         close(fd);
         return EISDIR;
     }
-    bytes.clear();
-    if (info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[65536];
+    // Read straight into bytes, sized by the file and grown should the file
+    // have grown since: no copy through a buffer of our own.
+    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
+    std::size_t got = 0;
     int error = 0;
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0) {
+        if (got == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t now = read(fd, bytes.data() + got, bytes.size() - got);
+        if (now < 0) {
             if (errno == EINTR) {
                 continue;
             }
             error = errno;
             break;
         }
-        if (got == 0) {
+        if (now == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        got += static_cast<std::size_t>(now);
     }
+    bytes.resize(got);
     close(fd);
     return error;
 }

@@ -20,18 +20,17 @@ namespace sorvanta {
 namespace {
 
 struct FieldLayout {
-    std::string TrackRecord::*field;
-    std::size_t offset;
-    std::size_t width;
+    std::string_view TrackRecordView::*field;
+    TrackRecordFieldPlace place;
 };
 
 constexpr std::array<FieldLayout, 6> fieldLayout{{
-    {&TrackRecord::noteName, 0, 5},
-    {&TrackRecord::octave, 5, 1},
-    {&TrackRecord::noteValue, 6, 10},
-    {&TrackRecord::adjustment, 16, 4},
-    {&TrackRecord::dynamics, 20, 3},
-    {&TrackRecord::bar, 23, 4},
+    {&TrackRecordView::noteName, noteNamePlace},
+    {&TrackRecordView::octave, octavePlace},
+    {&TrackRecordView::noteValue, noteValuePlace},
+    {&TrackRecordView::adjustment, adjustmentPlace},
+    {&TrackRecordView::dynamics, dynamicsPlace},
+    {&TrackRecordView::bar, barPlace},
 }};
 
 bool IsTextByte(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
@@ -61,17 +60,6 @@ bool IsAllText(std::string_view bytes)
         }
     }
     return true;
-}
-
-std::string_view TrimSpaces(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 TrackFileResult Damaged(const std::filesystem::path& path, std::string reason)
@@ -160,13 +148,14 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result)
 std::string FormatTrackRecord(const TrackRecord& record)
 {
     std::string bytes(trackRecordSize, ' ');
+    const TrackRecordView fields(record);
     for (const auto& layout : fieldLayout) {
-        const std::string& text = record.*layout.field;
-        const std::size_t length = std::min(text.size(), layout.width);
+        const std::string_view text = fields.*layout.field;
+        const std::size_t length = std::min(text.size(), layout.place.width);
         for (std::size_t i = 0; i < length; ++i) {
             // A control byte would make the file unreadable as text.
             const auto byte = static_cast<unsigned char>(text[i]);
-            bytes[layout.offset + i] = IsTextByte(byte) ? text[i] : '?';
+            bytes[layout.place.offset + i] = IsTextByte(byte) ? text[i] : '?';
         }
     }
     return bytes;
@@ -174,25 +163,9 @@ std::string FormatTrackRecord(const TrackRecord& record)
 
 TrackRecord ParseTrackRecord(std::string_view bytes)
 {
-    TrackRecord record;
-    ParseTrackRecordInto(bytes, record);
-    return record;
-}
-
-void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record)
-{
-    for (const auto& layout : fieldLayout) {
-        std::string& field = record.*layout.field;
-        if (layout.offset < bytes.size()) {
-            // Sized, then copied: a field mostly keeps the length it had in
-            // the record before, and this skips the general replace.
-            const std::string_view text = TrimSpaces(bytes.substr(layout.offset, layout.width));
-            field.resize(text.size());
-            std::memcpy(field.data(), text.data(), text.size());
-        } else {
-            field.clear();
-        }
-    }
+    const TrackRecordView view = ViewTrackRecord(bytes);
+    return {std::string(view.noteName),   std::string(view.octave),   std::string(view.noteValue),
+            std::string(view.adjustment), std::string(view.dynamics), std::string(view.bar)};
 }
 
 std::string FindTrackFileDamage(std::string_view bytes)
@@ -403,24 +376,15 @@ TrackFileResult TrackFile::SystemError(int errorNumber) const
     return SystemFailure(path_, errorNumber);
 }
 
-TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records)
+TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& bytes)
 {
-    std::string bytes;
     if (const int error = ReadWholeFile(path, bytes); error != 0) {
-        records.clear();
+        bytes.clear();
         return error == ENOENT ? Success(path) : SystemFailure(path, error);
     }
     if (std::string damage = FindTrackFileDamage(bytes); !damage.empty()) {
-        records.clear();
+        bytes.clear();
         return Damaged(path, std::move(damage));
-    }
-    const std::string_view all(bytes);
-    // Parsed in place into the records of the previous track: a whole track
-    // is read per recalculation, and building a record for each item costs
-    // as much as parsing it.
-    records.resize(all.size() / trackRecordSize);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        ParseTrackRecordInto(all.substr(i * trackRecordSize, trackRecordSize), records[i]);
     }
     return Success(path);
 }

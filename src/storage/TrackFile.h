@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/TrackRecord.h"
+#include "model/TrackRecordView.h"
 
 namespace sorvanta {
 
@@ -14,6 +16,17 @@ class UserInterface;
 // Layout of one 27-byte record: noteName 5, octave 1, noteValue 10,
 // adjustment 4, dynamics 3, bar 4, each left-aligned and blank-padded.
 inline constexpr int trackRecordSize = 27;
+
+struct TrackRecordFieldPlace {
+    std::size_t offset;
+    std::size_t width;
+};
+inline constexpr TrackRecordFieldPlace noteNamePlace{0, 5};
+inline constexpr TrackRecordFieldPlace octavePlace{5, 1};
+inline constexpr TrackRecordFieldPlace noteValuePlace{6, 10};
+inline constexpr TrackRecordFieldPlace adjustmentPlace{16, 4};
+inline constexpr TrackRecordFieldPlace dynamicsPlace{20, 3};
+inline constexpr TrackRecordFieldPlace barPlace{23, 4};
 
 struct [[nodiscard]] TrackFileResult {
     enum class Kind { Ok, SystemError, Damaged };
@@ -31,10 +44,50 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result);
 
 // The record bytes of one item, cut or padded to the field widths.
 std::string FormatTrackRecord(const TrackRecord& record);
-// The six fields of a 27-byte record, blanks around each removed.
+// The six fields of a 27-byte record, blanks around each removed; fields
+// past the end of bytes are empty.
 TrackRecord ParseTrackRecord(std::string_view bytes);
-// The same into an existing record, reusing its fields.
-void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record);
+
+// One field of a record, blanks around it removed; empty where the record
+// is shorter.
+constexpr std::string_view TrackRecordField(std::string_view bytes, TrackRecordFieldPlace place)
+{
+    if (place.offset >= bytes.size()) {
+        return {};
+    }
+    std::string_view field = bytes.substr(place.offset, place.width);
+    while (!field.empty() && field.front() == ' ') {
+        field.remove_prefix(1);
+    }
+    while (!field.empty() && field.back() == ' ') {
+        field.remove_suffix(1);
+    }
+    return field;
+}
+
+// The six fields as views into bytes, which must outlive them. Inline: a
+// recalculation reads every record of a track this way.
+inline TrackRecordView ViewTrackRecord(std::string_view bytes)
+{
+    TrackRecordView view;
+    view.noteName = TrackRecordField(bytes, noteNamePlace);
+    view.octave = TrackRecordField(bytes, octavePlace);
+    view.noteValue = TrackRecordField(bytes, noteValuePlace);
+    view.adjustment = TrackRecordField(bytes, adjustmentPlace);
+    view.dynamics = TrackRecordField(bytes, dynamicsPlace);
+    view.bar = TrackRecordField(bytes, barPlace);
+    return view;
+}
+
+// The bytes of record n (from 1) of a whole track file; empty past its end.
+constexpr std::string_view TrackRecordBytes(std::string_view fileBytes, int n)
+{
+    const std::size_t offset = static_cast<std::size_t>(n - 1) * trackRecordSize;
+    if (n < 1 || offset >= fileBytes.size()) {
+        return {};
+    }
+    return fileBytes.substr(offset, trackRecordSize);
+}
 
 // Checks a whole track file's bytes: a length that is a multiple of 27 and
 // nothing but text (no control bytes; Latin-1 letters are text). Returns the
@@ -94,10 +147,11 @@ private:
     std::filesystem::path path_;
 };
 
-// Reads every record of a track file in one go, without opening it for
+// Reads a whole track file into bytes in one go, without opening it for
 // writing or creating it; a missing file reads as no records. Refuses a
-// damaged file.
-TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records);
+// damaged file (bytes are then empty). Its records are read in place with
+// TrackRecordBytes and ViewTrackRecord; bytes keeps its room for the next file.
+TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& bytes);
 
 class PiecePaths;
 

@@ -183,6 +183,58 @@ TEST_F(RecalculateTracksTest, ADamagedTrackFileIsNamedAndLeftAlone)
     EXPECT_EQ(testing::FileBytes(paths.TrackFile(2)).size(), 30u);
 }
 
+// Records are compiled from the file's bytes as they lie: blanks around and
+// instead of a value, a field filled to its width, and bytes that are no text.
+TEST_F(RecalculateTracksTest, RecordsAreCompiledAsTheyLieInTheFile)
+{
+    const auto field = [](std::string text, std::size_t width) {
+        text.resize(width, ' ');
+        return text;
+    };
+    const auto record = [&](const char* note, const char* octave, const char* value, const char* adjustment,
+                            const char* dynamics, const char* bar) {
+        return field(note, 5) + field(octave, 1) + field(value, 10) + field(adjustment, 4) +
+               field(dynamics, 3) + field(bar, 4);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        RecalculateStatus status;
+        CompiledItem item;
+    };
+    const Case cases[] = {
+        {"a rest with blank octave, dynamics and bar", record("R", "", "q", "0", "", ""), RecalculateStatus::Done,
+         {0, 100, 0, 0}},
+        {"a negative bar filling its four characters", record("C", "4", "q", "0", "64", "-999"),
+         RecalculateStatus::Done, {60, 100, 64, -999}},
+        {"values with blanks before them", record("  C", "4", "   q", " 0", " 64", "  12"),
+         RecalculateStatus::Done, {60, 100, 64, 12}},
+        {"a record of blanks only", std::string(27, ' '), RecalculateStatus::DataError, {}},
+        {"a record ending in CR LF", record("C", "4", "q", "0", "64", "1").substr(0, 25) + "\r\n",
+         RecalculateStatus::FileProblem, {}},
+        {"a record ending in NUL bytes", record("C", "4", "q", "0", "64", "1").substr(0, 24) + std::string(3, '\0'),
+         RecalculateStatus::FileProblem, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.bytes.size(), 27u);
+        testing::WriteBytes(paths.TrackFile(2), c.bytes + FormatTrackRecord(endMarker));
+        ui.messages.clear();
+        const RecalculateResult result = RecalculateTracks(piece, paths, "01", ui, false);
+        EXPECT_EQ(result.status, c.status);
+        if (c.status == RecalculateStatus::Done) {
+            EXPECT_EQ(piece.itemCount[2], 1);
+            EXPECT_EQ(piece.Item(2, 1), c.item);
+            EXPECT_TRUE(ui.messages.empty());
+        } else {
+            EXPECT_EQ(piece.itemCount[2], 0);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].title,
+                      c.status == RecalculateStatus::FileProblem ? "Damaged File" : "Data Error");
+        }
+    }
+}
+
 TEST_F(RecalculateTracksTest, TheSessionFormMarksThePieceChangedAndResetsTheStatusForRecalc)
 {
     WriteTrack(2, {{"C", "4", "q", "0", "64", "1"}, endMarker});

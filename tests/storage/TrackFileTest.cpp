@@ -73,11 +73,12 @@ TEST_F(TrackFileTest, RecordsWrittenAreOnDiskAndReadBack)
     // Rewriting item 1 changes only its own 27 bytes.
     ASSERT_TRUE(file.WriteTrackRecord(1, {"D", "5", "e", "-", "90", "4"}).Ok());
     EXPECT_EQ(file.RecordCount(), 3);
-    std::vector<TrackRecord> records;
-    ASSERT_TRUE(ReadTrackFile(paths.TrackFile(2), records).Ok());
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0], (TrackRecord{"D", "5", "e", "-", "90", "4"}));
-    EXPECT_EQ(records[1].noteName, "R");
+    std::string bytes;
+    ASSERT_TRUE(ReadTrackFile(paths.TrackFile(2), bytes).Ok());
+    ASSERT_EQ(bytes.size(), 3u * 27);
+    EXPECT_EQ(ParseTrackRecord(TrackRecordBytes(bytes, 1)), (TrackRecord{"D", "5", "e", "-", "90", "4"}));
+    EXPECT_EQ(ViewTrackRecord(TrackRecordBytes(bytes, 2)).noteName, "R");
+    EXPECT_EQ(TrackRecordBytes(bytes, 4), "");
 }
 
 TEST_F(TrackFileTest, AWriteBeyondTheEndLeavesBlankRecordsNotHoles)
@@ -174,8 +175,8 @@ TEST(DamagedTrackFiles, AreRefusedWithTheFileNamedAndLeftAsTheyWere)
         EXPECT_FALSE(file.IsOpen());
         EXPECT_EQ(file.WriteEndRecord(0).kind, TrackFileResult::Kind::SystemError);
 
-        std::vector<TrackRecord> records;
-        const TrackFileResult read = ReadTrackFile(path, records);
+        std::string bytes;
+        const TrackFileResult read = ReadTrackFile(path, bytes);
         EXPECT_EQ(read.kind, TrackFileResult::Kind::Damaged);
         EXPECT_EQ(read.file, path.string());
 
