@@ -123,14 +123,14 @@ HeaderReadResult ReadRecords(const std::filesystem::path& file, const std::vecto
                                " characters, not a whole number of 20-character records");
         }
         for (std::size_t at = 0; at < line.size(); at += headerRecordLength) {
-            const std::string where = "record at character " + std::to_string(at + 1) + ": ";
+            const auto where = [at] { return "record at character " + std::to_string(at + 1) + ": "; };
             HeaderRecord record;
             if (auto damage = ParseHeaderRecord(line.substr(at, headerRecordLength), record)) {
-                return Damaged(file, lineNumber, where + *damage);
+                return Damaged(file, lineNumber, where() + *damage);
             }
             if (record.track < 1 || record.track > trackCount) {
                 return Damaged(file, lineNumber,
-                               where + "track " + std::to_string(record.track) + " is not one of the " +
+                               where() + "track " + std::to_string(record.track) + " is not one of the " +
                                    std::to_string(trackCount) + " tracks of the piece");
             }
             int& position = nextFree[static_cast<std::size_t>(record.track)];
@@ -167,13 +167,12 @@ void ShowHeaderReadProblem(UserInterface& ui, const HeaderReadResult& result)
 HeaderReadResult ReadHeaderValues(const std::filesystem::path& headerFile, PieceHeader& header,
                                   const PieceDefaults& defaults)
 {
-    std::string bytes;
-    if (const int error = ReadWholeFile(headerFile, bytes); error != 0) {
+    // Only line 1 matters here: the compiled items after it are not read.
+    std::string line;
+    if (const int error = ReadFirstLine(headerFile, line); error != 0) {
         return {Status::CannotOpen, headerFile.string(), 0, error, {}};
     }
-    // Only line 1 matters here.
-    bytes.resize(std::min(bytes.size(), bytes.find('\n')));
-    return ReadValues(headerFile, SplitLines(bytes), header, defaults);
+    return ReadValues(headerFile, SplitLines(line), header, defaults);
 }
 
 HeaderReadResult ReadHeaderFile(const std::filesystem::path& headerFile, Piece& piece,
@@ -219,37 +218,55 @@ FileWriteResult WriteHeaderFile(const std::filesystem::path& headerFile, const P
                                 const std::string& fileDirectory)
 {
     const PieceHeader& header = piece.header;
-    std::string bytes = FormatHeaderLine(header, fileDirectory) + "\r\n";
-    std::string line;
+    // A capacity lowered below the count writes only the first items.
+    const auto written = [&](int t) {
+        const int count = t <= piece.TrackCount() ? piece.itemCount[t] : 0;
+        return std::min({count, header.itemsPerTrack, piece.Capacity()});
+    };
+    std::size_t records = 0;
+    for (int t = 1; t <= header.trackCount; ++t) {
+        records += static_cast<std::size_t>(std::max(written(t), 0));
+    }
+    std::string bytes = FormatHeaderLine(header, fileDirectory);
+    bytes += "\r\n";
+    // One buffer for the whole file. Every line holds at least one record and
+    // ends at the 13th record, at the end of a track or at the end of the file,
+    // which bounds the line ends.
+    const std::size_t lineEnds = records / headerRecordsPerLine + static_cast<std::size_t>(header.trackCount) + 1;
+    const std::size_t recordsStart = bytes.size();
+    bytes.resize(recordsStart + records * headerRecordLength + lineEnds * 2);
+    char* cursor = bytes.data() + recordsStart;
     std::size_t recordsInLine = 0;
     const auto endLine = [&] {
         if (recordsInLine > 0) {
-            bytes += line;
-            bytes += "\r\n";
-            line.clear();
+            *cursor++ = '\r';
+            *cursor++ = '\n';
             recordsInLine = 0;
         }
     };
     for (int t = 1; t <= header.trackCount; ++t) {
-        const int count = t <= piece.TrackCount() ? piece.itemCount[t] : 0;
-        // A capacity lowered below the count writes only the first items.
-        const int written = std::min({count, header.itemsPerTrack, piece.Capacity()});
-        for (int i = 1; i <= written; ++i) {
-            if (auto misfit = AppendHeaderRecord(line, t, piece.Item(t, i))) {
+        const int last = written(t);
+        for (int i = 1; i <= last; ++i) {
+            const CompiledItem& item = piece.Item(t, i);
+            if (!FormatHeaderRecord(cursor, t, item)) {
                 return {headerFile.string(), 0,
-                        "track " + std::to_string(t) + ", item " + std::to_string(i) + ": " + *misfit};
+                        "track " + std::to_string(t) + ", item " + std::to_string(i) + ": " +
+                            HeaderRecordMisfit(t, item)};
             }
+            cursor += headerRecordLength;
             if (++recordsInLine == headerRecordsPerLine) {
                 endLine();
             }
         }
         // A line ends only at a position past the track's last item, so the
         // records of a track filled to capacity run on into the next track's.
+        const int count = t <= piece.TrackCount() ? piece.itemCount[t] : 0;
         if (count < header.itemsPerTrack) {
             endLine();
         }
     }
     endLine();
+    bytes.resize(static_cast<std::size_t>(cursor - bytes.data()));
     return ReplaceFile(headerFile, bytes);
 }
 

@@ -17,20 +17,20 @@ constexpr Field ticksField{"ticks", 5, 8};
 constexpr Field valueField{"value", 13, 3};
 constexpr Field barField{"bar", 16, 4};
 
-bool AppendPadded(std::string& out, std::int64_t value, std::size_t width)
+// Writes value right to left into exactly width characters.
+bool FormatPadded(char* out, std::int64_t value, std::size_t width)
 {
     const bool negative = value < 0;
-    const std::string digits = std::to_string(negative ? -value : value);
-    const std::size_t room = negative ? width - 1 : width;
-    if (digits.size() > room) {
-        return false;
+    auto magnitude = static_cast<std::uint64_t>(negative ? -value : value);
+    char* digit = out + width;
+    for (std::size_t i = negative ? 1 : 0; i < width; ++i) {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
     }
     if (negative) {
-        out += '-';
+        *out = '-';
     }
-    out.append(room - digits.size(), '0');
-    out += digits;
-    return true;
+    return magnitude == 0;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -85,20 +85,28 @@ std::string Describe(std::string_view text)
 
 }  // namespace
 
-std::optional<std::string> AppendHeaderRecord(std::string& out, int track, const CompiledItem& item)
+bool FormatHeaderRecord(char* out, int track, const CompiledItem& item)
 {
-    const std::size_t start = out.size();
+    return FormatPadded(out + trackField.offset, track, trackField.width) &&
+           FormatPadded(out + keyField.offset, item.key, keyField.width) &&
+           FormatPadded(out + ticksField.offset, item.ticks, ticksField.width) &&
+           FormatPadded(out + valueField.offset, item.value, valueField.width) &&
+           FormatPadded(out + barField.offset, item.bar, barField.width);
+}
+
+std::string HeaderRecordMisfit(int track, const CompiledItem& item)
+{
     const std::pair<Field, std::int64_t> fields[] = {
         {trackField, track}, {keyField, item.key}, {ticksField, item.ticks},
         {valueField, item.value}, {barField, item.bar}};
     for (const auto& [field, value] : fields) {
-        if (!AppendPadded(out, value, field.width)) {
-            out.resize(start);
+        char room[headerRecordLength];
+        if (!FormatPadded(room, value, field.width)) {
             return std::string(field.name) + " " + std::to_string(value) + " does not fit in " +
                    std::to_string(field.width) + " characters";
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<std::string> ParseHeaderRecord(std::string_view text, HeaderRecord& record)

@@ -18,10 +18,14 @@ struct HeaderRecord {
     CompiledItem item;
 };
 
-// Appends the record, or returns the name of the first field whose value
-// does not fit its width (a negative value keeps its sign inside the width).
-[[nodiscard]] std::optional<std::string> AppendHeaderRecord(std::string& out, int track,
-                                                            const CompiledItem& item);
+// Writes the 20 characters of the record at out, each field zero-padded to
+// its width (a negative value keeps its sign inside the width). False when
+// a value does not fit its field; out is then partly written.
+[[nodiscard]] bool FormatHeaderRecord(char* out, int track, const CompiledItem& item);
+
+// What does not fit in a record FormatHeaderRecord refused: the first field
+// whose value is too wide, with the value and the width.
+std::string HeaderRecordMisfit(int track, const CompiledItem& item);
 
 // Reads the 20 characters of one record. Returns the reason when they are
 // not a record. Ticks written with a fraction are rounded to the nearest tick.

@@ -5,19 +5,36 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace sorvanta {
 
-int ReadWholeFile(const std::filesystem::path& file, std::string& bytes)
+namespace {
+
+// Opens file for reading; fd is then open, and info describes it.
+int OpenForReading(const std::filesystem::path& file, int& fd, struct stat& info)
 {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
     }
-    struct stat info {};
+    info = {};
     if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         close(fd);
+        fd = -1;
         return EISDIR;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ReadWholeFile(const std::filesystem::path& file, std::string& bytes)
+{
+    int fd = -1;
+    struct stat info {};
+    if (const int error = OpenForReading(file, fd, info); error != 0) {
+        return error;
     }
     // Read straight into bytes, sized by the file and grown should the file
     // have grown since: no copy through a buffer of our own.
@@ -42,6 +59,39 @@ int ReadWholeFile(const std::filesystem::path& file, std::string& bytes)
         got += static_cast<std::size_t>(now);
     }
     bytes.resize(got);
+    close(fd);
+    return error;
+}
+
+int ReadFirstLine(const std::filesystem::path& file, std::string& line)
+{
+    int fd = -1;
+    struct stat info {};
+    if (const int error = OpenForReading(file, fd, info); error != 0) {
+        return error;
+    }
+    line.clear();
+    char block[4096];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        const std::string_view part(block, static_cast<std::size_t>(got));
+        const std::size_t end = part.find('\n');
+        line.append(part.substr(0, end));
+        if (end != std::string_view::npos) {
+            break;
+        }
+    }
     close(fd);
     return error;
 }

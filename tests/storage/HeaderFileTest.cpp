@@ -48,6 +48,17 @@ Piece PieceWithCounts(int trackCount, int capacity, const std::vector<int>& coun
     return piece;
 }
 
+// The record appended to out, or what does not fit (out then unchanged).
+std::optional<std::string> AppendHeaderRecord(std::string& out, int track, const CompiledItem& item)
+{
+    char record[headerRecordLength];
+    if (!FormatHeaderRecord(record, track, item)) {
+        return HeaderRecordMisfit(track, item);
+    }
+    out.append(record, headerRecordLength);
+    return std::nullopt;
+}
+
 std::string Records(int track, int from, int to)
 {
     std::string out;
