@@ -24,8 +24,7 @@ void ClearTrack(Piece& piece, int track)
 {
     piece.itemCount[track] = 0;
     piece.currentItem[track] = 1;
-    auto first = piece.cells.begin() + static_cast<std::ptrdiff_t>(track * piece.stride);
-    std::fill(first + 1, first + static_cast<std::ptrdiff_t>(piece.stride), CompiledItem{});
+    piece.items.ClearTrack(track);
 }
 
 bool IsEndMarker(const TrackRecordView& record)

@@ -4,7 +4,6 @@
 #include <new>
 #include <vector>
 
-#include "model/AllocatePiece.h"
 #include "model/Piece.h"
 
 namespace sorvanta {
@@ -19,16 +18,15 @@ TableResult EnlargePiece(Piece& piece, int trackCount, int capacity)
         return {};
     }
     try {
-        Piece grown;
-        ReplaceWithEmptyTables(grown, tracks, items);
-        for (int t = 0; t <= oldTracks && !piece.cells.empty(); ++t) {
-            const auto from = piece.cells.begin() + static_cast<std::ptrdiff_t>(t * piece.stride);
-            std::copy(from, from + oldCapacity + 1,
-                      grown.cells.begin() + static_cast<std::ptrdiff_t>(t * grown.stride));
-        }
-        std::copy(piece.itemCount.begin(), piece.itemCount.end(), grown.itemCount.begin());
-        std::copy(piece.currentItem.begin(), piece.currentItem.end(), grown.currentItem.begin());
-        piece.TakeTablesFrom(grown);
+        // Everything that can fail comes before the piece is changed; Grow
+        // itself leaves the table as it was when it fails.
+        std::vector<int> counts(static_cast<std::size_t>(tracks) + 1, 0);
+        std::vector<int> positions(static_cast<std::size_t>(tracks) + 1, 1);
+        std::copy(piece.itemCount.begin(), piece.itemCount.end(), counts.begin());
+        std::copy(piece.currentItem.begin(), piece.currentItem.end(), positions.begin());
+        piece.items.Grow(tracks, items);
+        piece.itemCount = std::move(counts);
+        piece.currentItem = std::move(positions);
     } catch (const std::bad_alloc&) {
         return {TableStatus::OutOfMemory};
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/AllocatePiece.h"
 #include "model/CompiledItem.h"
 #include "model/Piece.h"
 
@@ -28,10 +29,7 @@ inline Piece MakePiece(std::initializer_list<std::pair<int, std::vector<Compiled
     Piece piece;
     piece.header.trackCount = trackCount;
     piece.header.itemsPerTrack = capacity;
-    piece.stride = static_cast<std::size_t>(capacity) + 1;
-    piece.cells.assign((static_cast<std::size_t>(trackCount) + 1) * piece.stride, CompiledItem{});
-    piece.itemCount.assign(static_cast<std::size_t>(trackCount) + 1, 0);
-    piece.currentItem.assign(static_cast<std::size_t>(trackCount) + 1, 1);
+    ReplaceWithEmptyTables(piece, trackCount, capacity);
     for (const auto& [track, items] : tracks) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             piece.Item(track, static_cast<int>(i) + 1) = items[i];
