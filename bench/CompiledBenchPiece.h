@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MidiBenchPiece.h"
+#include "model/AllocatePiece.h"
 #include "model/Piece.h"
 
 namespace bench {
@@ -14,10 +15,7 @@ inline sorvanta::Piece CompiledPiece(const BenchPiece& bench)
     sorvanta::Piece piece;
     const int capacity = bench.itemsPerTrack + 1;
     piece.header.itemsPerTrack = capacity;
-    piece.stride = static_cast<std::size_t>(capacity) + 1;
-    piece.cells.assign((Tracks + 1) * piece.stride, {});
-    piece.itemCount.assign(Tracks + 1, 0);
-    piece.currentItem.assign(Tracks + 1, 1);
+    sorvanta::ReplaceWithEmptyTables(piece, Tracks, capacity);
     for (int t = 1; t <= Tracks; ++t) {
         const auto& items = bench.tracks[t];
         for (std::size_t i = 0; i < items.size(); ++i) {
