@@ -22,12 +22,22 @@ bool FitsInPhysicalMemory(std::size_t cellCount)
     return cellCount <= physical / sizeof(CompiledItem);
 }
 
+std::size_t CellCount(int tracks, int capacity)
+{
+    return (static_cast<std::size_t>(tracks) + 1) * (static_cast<std::size_t>(capacity) + 1);
+}
+
 std::size_t BlocksFor(int capacity)
 {
     return static_cast<std::size_t>(capacity) / CompiledItemTable::blockSize + 1;
 }
 
 }  // namespace
+
+bool CompiledItemTable::CouldHold(int tracks, int capacity)
+{
+    return FitsInPhysicalMemory(CellCount(tracks, capacity));
+}
 
 CompiledItemTable::CompiledItemTable(const CompiledItemTable& other) : capacity_(other.capacity_)
 {
@@ -55,7 +65,7 @@ CompiledItemTable& CompiledItemTable::operator=(const CompiledItemTable& other)
 void CompiledItemTable::Reset(int tracks, int capacity)
 {
     const std::size_t rows = static_cast<std::size_t>(tracks) + 1;
-    if (!FitsInPhysicalMemory(rows * (static_cast<std::size_t>(capacity) + 1))) {
+    if (!CouldHold(tracks, capacity)) {
         throw std::bad_alloc();
     }
     std::vector<std::vector<std::unique_ptr<CompiledItem[]>>> fresh(rows);
@@ -71,7 +81,7 @@ void CompiledItemTable::Grow(int tracks, int capacity)
     const int newTracks = std::max(Tracks(), tracks);
     const int newCapacity = std::max(capacity_, capacity);
     const std::size_t rows = static_cast<std::size_t>(newTracks) + 1;
-    if (!FitsInPhysicalMemory(rows * (static_cast<std::size_t>(newCapacity) + 1))) {
+    if (!CouldHold(newTracks, newCapacity)) {
         throw std::bad_alloc();
     }
     // The new block lists are made first, so a failure changes nothing.

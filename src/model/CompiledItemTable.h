@@ -45,6 +45,10 @@ public:
         return block ? block[Offset(item)] : empty_;
     }
 
+    // Whether a table of tracks x capacity with every item stored could fit
+    // in the machine's memory at all.
+    static bool CouldHold(int tracks, int capacity);
+
     // An empty table of that size; nothing of the old one is kept. Throws
     // std::bad_alloc, leaving the table as it was, when the full table could
     // never fit in the machine's memory.

@@ -20,6 +20,9 @@ TableResult EnlargePiece(Piece& piece, int trackCount, int capacity)
     try {
         // Everything that can fail comes before the piece is changed; Grow
         // itself leaves the table as it was when it fails.
+        if (!CompiledItemTable::CouldHold(tracks, items)) {
+            return {TableStatus::OutOfMemory};
+        }
         std::vector<int> counts(static_cast<std::size_t>(tracks) + 1, 0);
         std::vector<int> positions(static_cast<std::size_t>(tracks) + 1, 1);
         std::copy(piece.itemCount.begin(), piece.itemCount.end(), counts.begin());
