@@ -163,9 +163,20 @@ std::string FormatTrackRecord(const TrackRecord& record)
 
 TrackRecord ParseTrackRecord(std::string_view bytes)
 {
+    TrackRecord record;
+    ParseTrackRecordInto(bytes, record);
+    return record;
+}
+
+void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record)
+{
     const TrackRecordView view = ViewTrackRecord(bytes);
-    return {std::string(view.noteName),   std::string(view.octave),   std::string(view.noteValue),
-            std::string(view.adjustment), std::string(view.dynamics), std::string(view.bar)};
+    record.noteName = view.noteName;
+    record.octave = view.octave;
+    record.noteValue = view.noteValue;
+    record.adjustment = view.adjustment;
+    record.dynamics = view.dynamics;
+    record.bar = view.bar;
 }
 
 std::string FindTrackFileDamage(std::string_view bytes)
@@ -387,6 +398,17 @@ TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& by
         return Damaged(path, std::move(damage));
     }
     return Success(path);
+}
+
+TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records)
+{
+    std::string bytes;
+    const TrackFileResult read = ReadTrackFile(path, bytes);
+    records.resize(bytes.size() / trackRecordSize);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ParseTrackRecordInto(TrackRecordBytes(bytes, static_cast<int>(i) + 1), records[i]);
+    }
+    return read;
 }
 
 TrackFileResult OpenTrackFile(TrackFile& handle, const PiecePaths& paths, int track)

@@ -47,6 +47,8 @@ std::string FormatTrackRecord(const TrackRecord& record);
 // The six fields of a 27-byte record, blanks around each removed; fields
 // past the end of bytes are empty.
 TrackRecord ParseTrackRecord(std::string_view bytes);
+// The same into an existing record, reusing its fields.
+void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record);
 
 // One field of a record, blanks around it removed; empty where the record
 // is shorter.
@@ -152,6 +154,8 @@ private:
 // damaged file (bytes are then empty). Its records are read in place with
 // TrackRecordBytes and ViewTrackRecord; bytes keeps its room for the next file.
 TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& bytes);
+// The same as records with fields of their own, for those that change them.
+TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records);
 
 class PiecePaths;
 
