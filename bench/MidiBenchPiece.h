@@ -245,14 +245,15 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
 }
 
 // Writes TITLE.PCR in directory: the header line and the 16 track files.
-// Returns the piece directory.
+// The capacity is the least the items need unless one is given. Returns the
+// piece directory.
 inline std::filesystem::path WritePieceDirectory(const BenchPiece& piece, const std::filesystem::path& directory,
-                                                 const std::string& title)
+                                                 const std::string& title, int capacity = 0)
 {
     const std::filesystem::path pieceDirectory = directory / (title + ".PCR");
     std::filesystem::create_directories(pieceDirectory);
     // The capacity must exceed the item count: one record is the end marker.
-    const int capacity = std::min(32767, piece.itemsPerTrack + 1);
+    capacity = std::max(capacity, std::min(32767, piece.itemsPerTrack + 1));
     WriteFile(pieceDirectory / (title + ".PCR"), "\"60\",480,\"" + directory.string() + "\",\"\",\"N\",0,0,16," +
                                                       std::to_string(capacity) + ",0\r\n");
     for (int t = 1; t <= Tracks; ++t) {

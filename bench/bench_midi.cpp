@@ -1,7 +1,9 @@
 // Times the whole `sorvanta-cli midi` path (recompiling 16 track files,
-// checking the balance, writing the .MID file) against csvmidi -x encoding the
-// same events, at 2,000 and 32,766 items per track, and reports the ratio,
-// the peak memory of each run and how the time grows with the items.
+// checking the balance, writing the .MID file) and `sorvanta-cli recalc`
+// (recompiling and writing the header file) against csvmidi -x encoding the
+// same events, at 2,000 to 32,766 items per track, and reports the ratios,
+// the peak memory of each run, how the time grows with the items and the peak
+// memory of a 2,000-item piece whose capacity is the largest there is.
 //
 // bench_midi [SORVANTA_CLI] [RUNS]   (default: the sorvanta-cli of this build, best of 9 runs)
 
@@ -84,6 +86,7 @@ struct Row {
     int items;
     Measure ours;
     Measure csvmidi;
+    Measure recalc;
     bool sameBytes;
 };
 
@@ -97,7 +100,8 @@ Row Compare(const std::string& cli, const std::filesystem::path& scratch, int it
     bench::WriteFile(csv, bench::MidiCsv(piece));
 
     Row row{items, Best({cli, "midi", pieceDirectory.string()}, scratch, runs),
-            Best({"csvmidi", "-x", csv.string(), csvMidi.string()}, scratch, runs), false};
+            Best({"csvmidi", "-x", csv.string(), csvMidi.string()}, scratch, runs),
+            Best({cli, "recalc", pieceDirectory.string()}, scratch, runs), false};
     // The two files must carry the same events: ours ends with ten 0x1A bytes
     // that csvmidi does not write.
     std::string ours = ReadAll(pieceDirectory / (title + ".MID"));
@@ -126,25 +130,36 @@ int main(int argc, char** argv)
             rows.push_back(Compare(cli, scratch, items, runs));
         }
         std::printf("best of %d runs; wall and cpu (user + system) seconds\n", runs);
-        std::printf("%8s %10s %10s %8s %10s %10s %8s %7s %s\n", "items", "ours wall", "ours cpu", "peak MB",
-                    "csvmidi", "its cpu", "peak MB", "ratio", "same bytes");
+        std::printf("%8s %10s %10s %8s %10s %10s %8s %10s %8s %7s %7s %s\n", "items", "midi wall", "midi cpu",
+                    "peak MB", "csvmidi", "its cpu", "peak MB", "recalc", "peak MB", "midi/c", "recalc/c",
+                    "same bytes");
         for (const Row& row : rows) {
-            std::printf("%8d %10.4f %10.4f %8.1f %10.4f %10.4f %8.1f %7.3f %s\n", row.items, row.ours.seconds,
-                        row.ours.cpuSeconds, row.ours.peakKb / 1024.0, row.csvmidi.seconds, row.csvmidi.cpuSeconds,
-                        row.csvmidi.peakKb / 1024.0, row.ours.seconds / row.csvmidi.seconds,
-                        row.sameBytes ? "yes" : "NO");
+            std::printf("%8d %10.4f %10.4f %8.1f %10.4f %10.4f %8.1f %10.4f %8.1f %7.3f %7.3f %s\n", row.items,
+                        row.ours.seconds, row.ours.cpuSeconds, row.ours.peakKb / 1024.0, row.csvmidi.seconds,
+                        row.csvmidi.cpuSeconds, row.csvmidi.peakKb / 1024.0, row.recalc.seconds,
+                        row.recalc.peakKb / 1024.0, row.ours.seconds / row.csvmidi.seconds,
+                        row.recalc.seconds / row.csvmidi.seconds, row.sameBytes ? "yes" : "NO");
             failures += row.sameBytes ? 0 : 1;
         }
+        // A short piece in tables made for the longest: memory must follow the items.
+        const auto small = bench::WritePieceDirectory(bench::MakeBenchPiece(2000), scratch, "ROOMY", 32767);
+        const double smallPeakMb = Best({cli, "midi", small.string()}, scratch, runs).peakKb / 1024.0;
+
         const Row& half = rows[2];
         const Row& full = rows[3];
         const double growth = full.ours.seconds / half.ours.seconds;
         const double ratio = full.ours.seconds / full.csvmidi.seconds;
+        const double recalcRatio = full.recalc.seconds / full.csvmidi.seconds;
         const double peakMb = full.ours.peakKb / 1024.0;
-        std::printf("\nat 32766 items per track: %.3f of csvmidi's time (goal at most 0.5), peak %.1f MB (goal under 64)\n",
-                    ratio, peakMb);
+        std::printf("\nat 32766 items per track: midi %.3f of csvmidi's time (goal at most 0.15), recalc %.3f "
+                    "(goal at most 0.25), midi peak %.1f MB (goal under 12)\n",
+                    ratio, recalcRatio, peakMb);
+        std::printf("2000 items per track at capacity 32767: midi peak %.1f MB (goal under 6)\n", smallPeakMb);
         std::printf("twice the items (16383 -> 32766): %.2f times the time (goal at most 2.2)\n", growth);
-        failures += ratio <= 0.5 ? 0 : 1;
-        failures += peakMb < 64 ? 0 : 1;
+        failures += ratio <= 0.15 ? 0 : 1;
+        failures += recalcRatio <= 0.25 ? 0 : 1;
+        failures += peakMb < 12 ? 0 : 1;
+        failures += smallPeakMb < 6 ? 0 : 1;
         failures += growth <= 2.2 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
