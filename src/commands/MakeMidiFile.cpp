@@ -43,7 +43,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
         BuildEventLists(session.piece, lists);
     }
     const BalanceResult balance =
-        CheckBalance(lists, modified ? BalanceRule::MakeModifiedMidi : BalanceRule::MakeMidi, session.piece.header,
+        CheckBalance(session.piece, lists, modified ? BalanceRule::MakeModifiedMidi : BalanceRule::MakeMidi, session.piece.header,
                      session.trackEnableMask, ui);
     if (!balance.balanced) {
         ui.SetStatus(1, "");
@@ -77,7 +77,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
     request.settings = settings;
     request.choices = dialog.Choices();
     request.balanceReference = balance.balanceReference;
-    const MidiFileBytes bytes = BuildMidiFile(lists, request);
+    const MidiFileBytes bytes = BuildMidiFile(session.piece, lists, request);
     if (!bytes.Ok()) {
         ui.SetStatus(1, "");
         ui.SetBusy(false);

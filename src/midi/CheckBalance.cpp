@@ -1,6 +1,7 @@
 #include "midi/CheckBalance.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "midi/EventLists.h"
 #include "midi/MidiMessages.h"
@@ -92,20 +93,26 @@ BalanceResult CompareTrackTicks(const EventLists& lists, BalanceRule rule, const
     return result;
 }
 
-BalanceResult CheckBalance(EventLists& lists, BalanceRule rule, const PieceHeader& header,
+BalanceResult CheckBalance(const Piece& piece, EventLists& lists, BalanceRule rule, const PieceHeader& header,
                            const std::string& trackEnableMask, UserInterface& ui)
 {
     BalanceResult result = CompareTrackTicks(lists, rule, header, trackEnableMask, ui);
     if (!result.needsCorrection) {
         return result;
     }
+    std::vector<MidiEvent> events;
     for (int t = 1; t <= lists.TrackCount(); ++t) {
         const std::int64_t ticks = lists.trackTicks[t];
         if (ticks == 0 || ticks == result.balanceReference) {
             continue;
         }
         const auto difference = static_cast<int>(result.balanceReference - ticks);
-        if (!SpreadCorrection(lists.eventList[t], lists.itemCount[t], difference)) {
+        // Tried on the track's list here; the writer spreads it again over
+        // the list it makes from the recorded difference.
+        BuildTrackEvents(piece, lists, t, events);
+        if (SpreadCorrection(events, lists.itemCount[t], difference)) {
+            lists.correction[t] = difference;
+        } else {
             ui.ShowMessage("Track " + std::to_string(t) + miditext::CorrectionImpossible,
                            ProgramTitle, MessageIcon::None);
             ui.SetStatus(1, "");

@@ -6,6 +6,7 @@
 namespace sorvanta {
 
 struct EventLists;
+struct Piece;
 struct PieceHeader;
 class UserInterface;
 
@@ -37,11 +38,11 @@ void ShowTrackTicks(const EventLists& lists, BalanceRule rule, const std::string
                                               const PieceHeader& header,
                                               const std::string& trackEnableMask, UserInterface& ui);
 
-// CompareTrackTicks, then, when the piece is within the tolerance, spreads
-// the difference of every track that is off over its list (never over the
-// piece's items). A track that has nothing left to adjust is reported, and
-// the piece counts as out of balance.
-[[nodiscard]] BalanceResult CheckBalance(EventLists& lists, BalanceRule rule,
+// CompareTrackTicks, then, when the piece is within the tolerance, records
+// for every track that is off the difference its list takes (never the
+// piece's items), once it is sure the list can take it. A track that has
+// nothing left to adjust is reported, and the piece counts as out of balance.
+[[nodiscard]] BalanceResult CheckBalance(const Piece& piece, EventLists& lists, BalanceRule rule,
                                          const PieceHeader& header,
                                          const std::string& trackEnableMask, UserInterface& ui);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "midi/ActiveSenseInterval.h"
 #include "midi/EventLists.h"
@@ -55,16 +56,19 @@ struct PedalState {
 // so no event costs a check or a reallocation of its own.
 class FileBuilder {
 public:
-    FileBuilder(const EventLists& lists, const MidiFileRequest& request)
-        : lists(lists), request(request)
+    FileBuilder(const Piece& piece, const EventLists& lists, const MidiFileRequest& request)
+        : piece(piece), lists(lists), request(request)
     {
     }
 
     MidiFileBytes Build();
 
 private:
+    const Piece& piece;
     const EventLists& lists;
     const MidiFileRequest& request;
+    std::vector<MidiEvent> events;  // the list of the track being written
+    std::optional<int> tempoTrackFirstKey;
     std::string out;
     char* cursor = nullptr;
     std::string problem;
@@ -155,8 +159,7 @@ void FileBuilder::EndChunk(std::size_t start)
 
 bool FileBuilder::FirstEntryOfTempoTrackIs(int key) const
 {
-    return lists.TrackCount() >= tempoTrack && !lists.eventList[tempoTrack].empty() &&
-           lists.eventList[tempoTrack].front().key == key;
+    return tempoTrackFirstKey == key;
 }
 
 std::size_t FileBuilder::SetUpRoom() const
@@ -211,8 +214,7 @@ void FileBuilder::TrackEvents(int track)
     };
     std::int64_t pendingTicks = 0;
     int soundingKey = -1;  // a note-on waits for its note-off
-    const auto& list = lists.eventList[track];
-    for (const MidiEvent& entry : list) {
+    for (const MidiEvent& entry : events) {
         if (Failed()) {
             return;
         }
@@ -289,7 +291,8 @@ void FileBuilder::TrackChunk(int track)
 {
     // The longest entry is a note: its delta-time, note-on, length and
     // note-off (4 + 3 + 4 + 3 bytes); the end adds a pedal and the end event.
-    std::size_t room = 14 * lists.eventList[track].size() + 32;
+    BuildTrackEvents(piece, lists, track, events);
+    std::size_t room = 14 * events.size() + 32;
     if (chunkCount == 0) {
         room += SetUpRoom();
     }
@@ -339,9 +342,19 @@ MidiFileBytes FileBuilder::Build()
             return {"", miditext::ActiveSenseOutOfRange};
         }
     }
+    // The set-up events leave out the default meter or tempo where the tempo
+    // track starts with its own.
+    if (lists.TrackCount() >= tempoTrack) {
+        BuildTrackEvents(piece, lists, tempoTrack, events);
+        if (!events.empty()) {
+            tempoTrackFirstKey = events.front().key;
+        }
+    }
+    // Room for the most every item can need, taken from the memory only as
+    // the chunks fill it.
     std::size_t estimate = 1024;
     for (int t = 1; t <= lists.TrackCount(); ++t) {
-        estimate += 40 + lists.eventList[t].size() * 14;
+        estimate += 40 + static_cast<std::size_t>(lists.itemCount[t]) * 14;
     }
     out.reserve(estimate);
     out += "MThd";
@@ -374,9 +387,9 @@ MidiFileBytes FileBuilder::Build()
 
 }  // namespace
 
-MidiFileBytes BuildMidiFile(const EventLists& lists, const MidiFileRequest& request)
+MidiFileBytes BuildMidiFile(const Piece& piece, const EventLists& lists, const MidiFileRequest& request)
 {
-    return FileBuilder(lists, request).Build();
+    return FileBuilder(piece, lists, request).Build();
 }
 
 }  // namespace sorvanta

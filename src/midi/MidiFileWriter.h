@@ -9,6 +9,7 @@
 namespace sorvanta {
 
 struct EventLists;
+struct Piece;
 
 // Make .MID writes the default time signature and tempo only where track 1
 // does not start with its own; Make (Modified) .MID always writes them.
@@ -37,6 +38,7 @@ struct MidiFileBytes {
 // a wrong event: a tempo below 4 quarter notes per minute, a time outside 0
 // to 268,435,455 ticks, a meter top number beyond a byte, a division outside
 // 1 to 32767 or an active-sense interval outside 1 to 32767.
-[[nodiscard]] MidiFileBytes BuildMidiFile(const EventLists& lists, const MidiFileRequest& request);
+// Each track's list is made from the piece as its chunk is written.
+[[nodiscard]] MidiFileBytes BuildMidiFile(const Piece& piece, const EventLists& lists, const MidiFileRequest& request);
 
 }  // namespace sorvanta

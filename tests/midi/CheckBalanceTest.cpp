@@ -25,6 +25,7 @@ Piece BarWithPedalTrack(int pedalTicks)
 }
 
 struct BalanceRun {
+    Piece piece;
     FakeUserInterface ui;
     EventLists lists;
     BalanceResult result;
@@ -34,16 +35,20 @@ BalanceRun Check(const Piece& piece, BalanceRule rule, const std::string& mask =
           PieceHeader header = {})
 {
     BalanceRun run;
+    run.piece = piece;
     run.ui.status[1] = " Checking tracks for balance...";
-    BuildEventLists(piece, run.lists);
-    run.result = CheckBalance(run.lists, rule, header, mask, run.ui);
+    BuildEventLists(run.piece, run.lists);
+    run.result = CheckBalance(run.piece, run.lists, rule, header, mask, run.ui);
     return run;
 }
 
-std::int64_t ListTicks(const EventLists& lists, int track)
+// The length of the track's list as the writer makes it after the check.
+std::int64_t ListTicks(const BalanceRun& run, int track)
 {
+    std::vector<MidiEvent> events;
+    BuildTrackEvents(run.piece, run.lists, track, events);
     std::int64_t total = 0;
-    for (const MidiEvent& e : lists.eventList[track]) {
+    for (const MidiEvent& e : events) {
         if (e.key >= 0 && e.key <= 127) {
             total += e.ticks;
         }
@@ -77,7 +82,7 @@ TEST(CheckBalance, MakeMidiSpreadsASmallDifferenceOverTheShortTracksRests)
     EXPECT_EQ(run.result.balanceReference, 1920);
     EXPECT_TRUE(run.ui.messages.empty());
     EXPECT_EQ(run.lists.trackTicks[16], 1915);  // the shown total stays as it was
-    EXPECT_EQ(ListTicks(run.lists, 16), 1920);
+    EXPECT_EQ(ListTicks(run, 16), 1920);
     EXPECT_EQ(run.ui.trackColumnHeading, "Durations");
     EXPECT_EQ(run.ui.trackColumn[16], "1915");
     EXPECT_EQ(run.ui.trackColumn[2], "1920");
@@ -107,14 +112,14 @@ TEST(CheckBalance, TheLimitOfEachRule)
         EXPECT_EQ(run.result.balanced, row.balanced);
         if (row.balanced) {
             EXPECT_TRUE(run.ui.messages.empty());
-            EXPECT_EQ(ListTicks(run.lists, 16), 1920);
+            EXPECT_EQ(ListTicks(run, 16), 1920);
         } else {
             ASSERT_EQ(run.ui.messages.size(), 1u);
             EXPECT_EQ(run.ui.LastMessage().text, "Tracks out of balance");
             EXPECT_EQ(run.ui.LastMessage().title, "Sorvanta");
             EXPECT_EQ(run.ui.LastMessage().icon, MessageIcon::None);
             EXPECT_EQ(run.ui.status[1], "");
-            EXPECT_EQ(ListTicks(run.lists, 16), row.pedalTicks);  // lists left as built
+            EXPECT_EQ(ListTicks(run, 16), row.pedalTicks);  // lists left as built
         }
     }
 }
@@ -153,7 +158,7 @@ TEST(CheckBalance, ASuppressedTrackIsLeftOutUntilAnEnabledTrackDiffers)
         BalanceRun run = Check(piece, rule, withoutTrack4);
         EXPECT_TRUE(run.result.balanced);
         EXPECT_EQ(run.ui.trackColumn[4], "0");
-        EXPECT_EQ(ListTicks(run.lists, 4), 500);
+        EXPECT_EQ(ListTicks(run, 4), 500);
     }
     EXPECT_FALSE(Check(piece, BalanceRule::MakeMidi, withoutTrack4).result.balanced);
 

@@ -15,6 +15,13 @@ namespace {
 
 using namespace sorvanta::testing;
 
+std::vector<MidiEvent> Events(const Piece& piece, const EventLists& lists, int track)
+{
+    std::vector<MidiEvent> events;
+    BuildTrackEvents(piece, lists, track, events);
+    return events;
+}
+
 TEST(BuildEventLists, KeepsEverythingButLocateAndEmptyItemsAndTotalsOnlyNotesAndRests)
 {
     const Piece piece = MakePiece({
@@ -29,10 +36,10 @@ TEST(BuildEventLists, KeepsEverythingButLocateAndEmptyItemsAndTotalsOnlyNotesAnd
     EXPECT_EQ(lists.trackTicks[2], 1920);
     EXPECT_EQ(lists.trackTicks[16], 1920);
     EXPECT_EQ(lists.trackTicks[3], 0);
-    EXPECT_EQ(lists.EventCount(3), 0);
+    EXPECT_TRUE(Events(piece, lists, 3).empty());
     const std::vector<MidiEvent> track2 = {{60, 64, 480, 1}, {0, 0, 480, 4}, {64, 80, 960, 5}};
-    EXPECT_EQ(lists.eventList[2], track2);
-    EXPECT_EQ(lists.eventList[1].front(), (MidiEvent{140, 4, 3, 1}));
+    EXPECT_EQ(Events(piece, lists, 2), track2);
+    EXPECT_EQ(Events(piece, lists, 1).front(), (MidiEvent{140, 4, 3, 1}));
     EXPECT_EQ(lists.itemCount[2], 5);
 }
 
@@ -45,18 +52,20 @@ TEST(BuildEventLists, TheMaskSilencesSuppressedTracksButKeepsTheirTiming)
     EventLists lists;
     BuildEventLists(piece, "1111111111111110", lists);
     const std::vector<MidiEvent> track16 = {{0, 0, 0, 1}, {0, 0, 960, 2}, {0, 0, 0, 3}};
-    EXPECT_EQ(lists.eventList[16], track16);
+    EXPECT_EQ(Events(piece, lists, 16), track16);
     EXPECT_EQ(lists.trackTicks[16], 960);
-    EXPECT_EQ(lists.eventList[2].front(), (MidiEvent{60, 64, 480, 1}));
+    EXPECT_EQ(Events(piece, lists, 2).front(), (MidiEvent{60, 64, 480, 1}));
 }
 
 TEST(BuildEventLists, EveryRunStartsFromScratch)
 {
     EventLists lists;
-    BuildEventLists(MakePiece({{2, {Note(60, 480, 64), Rest(480)}}}), lists);
-    BuildEventLists(MakePiece({{3, {Rest(100)}}}, 4), lists);
+    BuildEventLists(MakePiece({{2, {Note(60, 480, 64), Rest(480)}}}), "1111111111111101", lists);
+    const Piece later = MakePiece({{3, {Rest(100)}}}, 4);
+    BuildEventLists(later, lists);
     EXPECT_EQ(lists.TrackCount(), 4);
-    EXPECT_EQ(lists.EventCount(2), 0);
+    EXPECT_TRUE(Events(later, lists, 2).empty());
+    EXPECT_FALSE(lists.masked);
     EXPECT_EQ(lists.trackTicks[2], 0);
     EXPECT_EQ(lists.trackTicks[3], 100);
 }

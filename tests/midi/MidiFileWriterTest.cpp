@@ -33,7 +33,7 @@ MidiFileBytes Write(const Piece& piece, const MidiFileRequest& request = PlainRe
     } else {
         BuildEventLists(piece, lists);
     }
-    return BuildMidiFile(lists, request);
+    return BuildMidiFile(piece, lists, request);
 }
 
 // The example bar of track 2: C4 quarter, a quarter rest, E4 half.

@@ -14,14 +14,15 @@ using namespace sorvanta::testing;
 
 std::string FileMadeWith(const MidiSettings& settings, const std::string& copyright)
 {
+    const Piece piece = MakePiece({{2, {Note(60, 480, 64)}}});
     EventLists lists;
-    BuildEventLists(MakePiece({{2, {Note(60, 480, 64)}}}), lists);
+    BuildEventLists(piece, lists);
     MidiFileRequest request;
     request.pieceTempo = "60";
     request.settings = settings;
     request.choices.copyright = copyright;
     request.choices.title = "A title that comes after the copyright";
-    MidiFileBytes file = BuildMidiFile(lists, request);
+    MidiFileBytes file = BuildMidiFile(piece, lists, request);
     EXPECT_TRUE(file.Ok()) << file.problem;
     return file.bytes;
 }
