@@ -8,7 +8,9 @@
 #include "cli/CliHelp.h"
 #include "cli/CliUserInterface.h"
 #include "ports/ProgramInfo.h"
+#include "commands/StartUp.h"
 #include "ports/ShowError.h"
+#include "storage/IgnoreFileSizeSignal.h"
 
 // The commands of sorvanta-cli, in the order the usage text lists them.
 // Adding a command is one line here: X(Name) \ for the function
@@ -79,6 +81,7 @@ int Run(const CliCommand& command, const std::vector<std::string>& words)
         return UsageError(command.name + ": " + parse.error + " (see sorvanta-cli " + helpOf + " --help)");
     }
     CliUserInterface ui(std::cerr);
+    ReportUnreadableSettings(ui);
     try {
         return command.run(parse.arguments, ui);
     } catch (const std::filesystem::filesystem_error& error) {
@@ -102,6 +105,7 @@ int UsageError(const std::string& text)
 int main(int argc, char** argv)
 {
     using namespace sorvanta::cli;
+    sorvanta::IgnoreFileSizeSignal();
     if (argc < 2) {
         PrintUsage(std::cerr);
         return ExitUsage;

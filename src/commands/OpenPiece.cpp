@@ -20,9 +20,9 @@
 #include "ports/GuardCommand.h"
 #include "ports/MainWindowView.h"
 #include "ports/ProgramInfo.h"
-#include "ports/ShowError.h"
 #include "ports/UserInterface.h"
 #include "storage/HeaderFile.h"
+#include "storage/OpenRegularFile.h"
 #include "storage/PiecePaths.h"
 #include "storage/TableMessages.h"
 
@@ -38,19 +38,15 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The header file can be opened for reading; 0, or the system's error number.
-int CheckReadable(const std::string& path)
+// Whether the header file can be opened for reading.
+FileReadResult CheckReadable(const std::string& path)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return EISDIR;
+    int fd = -1;
+    FileReadResult result = OpenRegularFile(path, FileKind::HeaderFile, O_RDONLY, fd);
+    if (result.Ok()) {
+        ::close(fd);
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    ::close(fd);
-    return 0;
+    return result;
 }
 
 // The header file holds the items as they were compiled when the piece was
@@ -128,8 +124,8 @@ void OpenPath(Session& session, UserInterface& ui, MainWindowView& view, std::st
         path = *rebuilt;
     }
 
-    if (const int error = CheckReadable(path); error != 0) {
-        ShowError(ui, error);
+    if (const FileReadResult readable = CheckReadable(path); !readable.Ok()) {
+        ui.ShowMessage(readable.Text(), ProgramTitle, MessageIcon::Exclamation);
         return;
     }
     // Checked before anything changes, so that a stray file chosen under
@@ -249,7 +245,7 @@ void RecentFileClick(Session& session, UserInterface& ui, MainWindowView& view, 
         const std::string path = session.recentFiles[static_cast<std::size_t>(entry) - 1];
         std::error_code ignored;
         if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), ignored)) {
-            ShowError(ui, ENOENT);
+            ui.ShowMessage(FileReadResult{path, ENOENT, {}}.Text(), ProgramTitle, MessageIcon::Exclamation);
             return;
         }
         AddRecentFile(session, view, path);

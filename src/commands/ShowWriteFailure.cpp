@@ -8,6 +8,9 @@ namespace sorvanta {
 
 std::string WriteFailureText(const FileWriteResult& result)
 {
+    if (result.readOnly) {
+        return result.file + " is read-only";
+    }
     const std::string reason = result.errorNumber != 0 ? std::strerror(result.errorNumber) : result.reason;
     return "Could not write " + result.file + ": " + reason;
 }

@@ -8,7 +8,8 @@ namespace sorvanta {
 
 class UserInterface;
 
-// "Could not write FILE: REASON", exclamation icon, with the given title.
+// "Could not write FILE: REASON" ("FILE is read-only" for a file the user
+// made read-only), exclamation icon, with the given title.
 std::string WriteFailureText(const FileWriteResult& result);
 void ShowWriteFailure(UserInterface& ui, const FileWriteResult& result, const std::string& title);
 

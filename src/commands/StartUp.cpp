@@ -13,6 +13,7 @@
 #include "model/ParseInteger.h"
 #include "ports/MainWindowView.h"
 #include "ports/Platform.h"
+#include "ports/ProgramInfo.h"
 #include "ports/ShowError.h"
 #include "ports/UserInterface.h"
 #include "storage/FindHelpFile.h"
@@ -91,8 +92,16 @@ bool StartUp(Session& session, UserInterface& ui, MainWindowView& view, Platform
     return false;
 }
 
+void ReportUnreadableSettings(UserInterface& ui)
+{
+    if (const FileReadResult settings = CheckProfileFile(); !settings.Ok()) {
+        ui.ShowMessage(settings.Text() + UnreadableSettingsSuffix, ProgramTitle, MessageIcon::Exclamation);
+    }
+}
+
 void LoadMainWindow(Session& session, UserInterface& ui, MainWindowView& view, Platform& platform)
 {
+    ReportUnreadableSettings(ui);
     PlaceMainWindow(session, view, platform);
 
     session.defaultPlayer = ProfileGet("DefaultPlayer");

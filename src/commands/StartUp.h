@@ -16,6 +16,13 @@ inline constexpr const char* BuiltInDefaultPlayer = "timidity";
 // "Sorvanta - Current File Directory: " + the directory.
 std::string MainWindowCaption(const std::string& fileDirectory);
 
+// Appended to "Could not read FILE: REASON" when the settings file is no
+// file that can be read.
+inline constexpr const char* UnreadableSettingsSuffix = ". The built-in settings are used.";
+// Tells, once, that the settings file cannot be read, so that the built-in
+// values the program goes on with come as no surprise.
+void ReportUnreadableSettings(UserInterface& ui);
+
 // The program's start, before any window is visible: looks for the help file
 // (telling the user when it is missing) and runs the main window's load step.
 // Returns false after an unexpected error has been shown; the program then ends.

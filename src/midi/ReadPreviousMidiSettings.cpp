@@ -1,9 +1,12 @@
 #include "midi/ReadPreviousMidiSettings.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "midi/MidiEncoding.h"
+#include "storage/OpenRegularFile.h"
 
 namespace sorvanta {
 
@@ -24,6 +27,51 @@ int ByteAt(const std::string& bytes, std::size_t position)
     return position <= bytes.size() ? static_cast<unsigned char>(bytes[position - 1]) : 0;
 }
 
+bool BytesAre(const std::string& bytes, std::size_t position, std::string_view expected)
+{
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (ByteAt(bytes, position + i) != static_cast<unsigned char>(expected[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The set-up events stand where the writer puts them: the first chunk right
+// after the header chunk, starting with the controller reset, then volume,
+// reverb and program change, each at delta-time 0. A file that starts
+// otherwise (a first chunk without set-up events, as an empty piece with
+// Active Sense gives, or a file from elsewhere) holds no settings of ours.
+bool HasSetUpEvents(const std::string& bytes)
+{
+    using namespace std::string_view_literals;
+    return BytesAre(bytes, 1, "MThd"sv) && BytesAre(bytes, 15, "MTrk"sv) &&
+           BytesAre(bytes, 23, "\x00\xB0\x79\x00"sv) && BytesAre(bytes, VolumeAt - 3, "\x00\xB0\x07"sv) &&
+           BytesAre(bytes, ReverbAt - 3, "\x00\xB0\x5B"sv) && BytesAre(bytes, ProgramAt - 2, "\x00\xC0"sv);
+}
+
+// The first bytes of the file, or nothing when it cannot be read. Opened as
+// every file is, so a pipe or device in its place never blocks or floods.
+std::string FirstBytes(const std::filesystem::path& midiFile)
+{
+    int fd = -1;
+    if (!OpenRegularFile(midiFile, FileKind::MidiFile, O_RDONLY, fd).Ok()) {
+        return {};
+    }
+    std::string bytes(PrefixLength, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t now = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (now <= 0) {
+            break;  // an error ends the reading silently, keeping what was read
+        }
+        got += static_cast<std::size_t>(now);
+    }
+    close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
 // Only a data byte (below 128) can be one of our settings; anything else is
 // not a file of ours and must not become a setting that writes a bad event.
 bool IsDataByte(int value) { return value < 0x80; }
@@ -32,13 +80,10 @@ bool IsDataByte(int value) { return value < 0x80; }
 
 void ReadPreviousMidiSettings(const std::filesystem::path& midiFile, MidiSettings& settings)
 {
-    std::ifstream file(midiFile, std::ios::binary);
-    if (!file) {
+    const std::string bytes = FirstBytes(midiFile);
+    if (!HasSetUpEvents(bytes)) {
         return;
     }
-    std::string bytes(PrefixLength, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
 
     const int volume = ByteAt(bytes, VolumeAt);
     if (volume != 0 && IsDataByte(volume)) {

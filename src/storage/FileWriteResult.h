@@ -12,8 +12,10 @@ struct [[nodiscard]] FileWriteResult {
     // Set when the failure is not a system error (the bytes could not be
     // formed); then errorNumber stays 0.
     std::string reason;
+    // The file is one the user made read-only; nothing was written.
+    bool readOnly = false;
 
-    bool Ok() const { return errorNumber == 0 && reason.empty(); }
+    bool Ok() const { return errorNumber == 0 && reason.empty() && !readOnly; }
 };
 
 }  // namespace sorvanta

@@ -7,11 +7,11 @@
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
 #include "model/PieceDefaults.h"
-#include "ports/ShowError.h"
+#include "ports/ProgramInfo.h"
 #include "ports/UserInterface.h"
 #include "storage/HeaderLine.h"
 #include "storage/HeaderRecord.h"
-#include "storage/ReadWholeFile.h"
+#include "storage/OpenRegularFile.h"
 #include "storage/ReplaceFile.h"
 #include "storage/TableMessages.h"
 
@@ -158,7 +158,8 @@ std::string HeaderReadResult::DamageText() const
 void ShowHeaderReadProblem(UserInterface& ui, const HeaderReadResult& result)
 {
     if (result.status == Status::CannotOpen) {
-        ShowError(ui, result.errorNumber);
+        ui.ShowMessage(FileReadResult{result.file, result.errorNumber, result.reason}.Text(), ProgramTitle,
+                       MessageIcon::Exclamation);
     } else if (result.status == Status::Damaged) {
         ui.ShowMessage(result.DamageText(), DamagedFileTitle, MessageIcon::Exclamation);
     }
@@ -169,8 +170,8 @@ HeaderReadResult ReadHeaderValues(const std::filesystem::path& headerFile, Piece
 {
     // Only line 1 matters here: the compiled items after it are not read.
     std::string line;
-    if (const int error = ReadFirstLine(headerFile, line); error != 0) {
-        return {Status::CannotOpen, headerFile.string(), 0, error, {}};
+    if (const FileReadResult read = ReadFirstLine(headerFile, FileKind::HeaderFile, line); !read.Ok()) {
+        return {Status::CannotOpen, read.file, 0, read.errorNumber, read.reason};
     }
     return ReadValues(headerFile, SplitLines(line), header, defaults);
 }
@@ -179,8 +180,8 @@ HeaderReadResult ReadHeaderFile(const std::filesystem::path& headerFile, Piece& 
                                 const PieceDefaults& defaults, UserInterface& ui)
 {
     std::string bytes;
-    if (const int error = ReadWholeFile(headerFile, bytes); error != 0) {
-        return {Status::CannotOpen, headerFile.string(), 0, error, {}};
+    if (const FileReadResult read = ReadWholeFile(headerFile, FileKind::HeaderFile, bytes); !read.Ok()) {
+        return {Status::CannotOpen, read.file, 0, read.errorNumber, read.reason};
     }
     const std::vector<std::string_view> lines = SplitLines(bytes);
     // The piece is built aside and replaces the open one only when the file

@@ -19,7 +19,7 @@ struct [[nodiscard]] HeaderReadResult {
         Read,
         SpaceLimitation,  // a track reached its capacity: message shown, no items loaded
         OutOfMemory,      // the piece could not be sized: message shown, piece unchanged
-        CannotOpen,       // errorNumber says why; piece unchanged
+        CannotOpen,       // errorNumber (or reason) says why; piece unchanged
         Damaged,          // line and reason say where and why; piece unchanged
     };
     Status status = Status::Read;
@@ -36,8 +36,8 @@ struct [[nodiscard]] HeaderReadResult {
 // Title of the message that reports a damaged piece file.
 inline constexpr const char* DamagedFileTitle = "Damaged File";
 
-// Shows a failed read: the run-time error message for a file that cannot be
-// opened, the damage text for a damaged one. The other failures have shown
+// Shows a failed read: "Could not read FILE: REASON" for a file that cannot
+// be opened, the damage text for a damaged one. The other failures have shown
 // their message already.
 void ShowHeaderReadProblem(UserInterface& ui, const HeaderReadResult& result);
 

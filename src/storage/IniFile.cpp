@@ -49,18 +49,25 @@ bool IsComment(std::string_view line)
 IniFile IniFile::Parse(std::string_view text)
 {
     IniFile ini;
-    const std::size_t firstBreak = text.find('\n');
-    if (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r') {
-        ini.lineEnd_ = "\r\n";
-    }
-    ini.endsWithLineEnd_ = text.empty() || text.back() == '\n';
+    // Each line keeps the ending it was read with, so that writing a file
+    // back changes no byte but those of the line that was set; lines added
+    // take the ending of the file's first line.
+    bool firstEnding = true;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (ini.lineEnd_ == "\r\n" && !line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        Line line{std::string(text.substr(0, end)), {}};
+        if (end != std::string_view::npos) {
+            line.ending = "\n";
         }
-        ini.lines_.emplace_back(line);
+        if (!line.text.empty() && line.text.back() == '\r') {
+            line.text.pop_back();
+            line.ending.insert(0, "\r");
+        }
+        if (firstEnding && !line.ending.empty()) {
+            ini.newLineEnding_ = line.ending;
+            firstEnding = false;
+        }
+        ini.lines_.push_back(std::move(line));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return ini;
@@ -70,7 +77,7 @@ std::optional<IniFile::KeyLine> IniFile::Find(std::string_view section, std::str
 {
     bool inSection = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = lines_[i];
+        const std::string_view line = lines_[i].text;
         if (const auto name = SectionName(line)) {
             inSection = SameIgnoringCase(*name, section);
             continue;
@@ -91,7 +98,7 @@ std::optional<std::size_t> IniFile::EndOfSection(std::string_view section) const
     std::optional<std::size_t> end;
     bool inSection = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (const auto name = SectionName(lines_[i])) {
+        if (const auto name = SectionName(lines_[i].text)) {
             if (end) {
                 break;  // only the first section of that name grows
             }
@@ -99,7 +106,7 @@ std::optional<std::size_t> IniFile::EndOfSection(std::string_view section) const
             if (inSection) {
                 end = i + 1;
             }
-        } else if (inSection && !Trim(lines_[i]).empty()) {
+        } else if (inSection && !Trim(lines_[i].text).empty()) {
             end = i + 1;
         }
     }
@@ -118,34 +125,37 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 {
     if (const auto found = Find(section, key)) {
         // Keep the key as the file spells it; only the value changes.
-        std::string& line = lines_[found->line];
+        std::string& line = lines_[found->line].text;
         line = std::string(Trim(line.substr(0, line.find('=')))) + "=" + std::string(value);
         return;
     }
     std::string keyLine = std::string(key) + "=" + std::string(value);
     if (const auto end = EndOfSection(section)) {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*end), std::move(keyLine));
-        if (*end == lines_.size() - 1) {
-            endsWithLineEnd_ = true;
-        }
+        Insert(*end, std::move(keyLine));
         return;
     }
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) {
-        lines_.emplace_back();
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
+        Insert(lines_.size(), {});
     }
-    lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(std::move(keyLine));
-    endsWithLineEnd_ = true;
+    Insert(lines_.size(), "[" + std::string(section) + "]");
+    Insert(lines_.size(), std::move(keyLine));
+}
+
+void IniFile::Insert(std::size_t at, std::string text)
+{
+    // The line before a new one must end, or the two would run together.
+    if (at > 0 && lines_[at - 1].ending.empty()) {
+        lines_[at - 1].ending = newLineEnding_;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newLineEnding_});
 }
 
 std::string IniFile::Text() const
 {
     std::string text;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        text += lines_[i];
-        if (i + 1 < lines_.size() || endsWithLineEnd_) {
-            text += lineEnd_;
-        }
+    for (const Line& line : lines_) {
+        text += line.text;
+        text += line.ending;
     }
     return text;
 }

@@ -11,7 +11,7 @@ namespace sorvanta {
 // A settings file of [section] headings and key=value lines. Sections and
 // keys are compared without regard to case; every line this program does not
 // change (other sections, other keys, comments, blank lines) is written back
-// exactly as it was read.
+// exactly as it was read, with the line ending it had.
 class IniFile {
 public:
     // The text of a settings file; an empty text is an empty file.
@@ -37,9 +37,15 @@ private:
     // nothing when the section is absent.
     std::optional<std::size_t> EndOfSection(std::string_view section) const;
 
-    std::vector<std::string> lines_;
-    std::string lineEnd_ = "\n";
-    bool endsWithLineEnd_ = true;
+    struct Line {
+        std::string text;
+        std::string ending;  // "\r\n", "\n", a lone "\r", or none on a last line
+    };
+    // Adds a line before line at, ending as the file's lines do.
+    void Insert(std::size_t at, std::string text);
+
+    std::vector<Line> lines_;
+    std::string newLineEnding_ = "\n";
 };
 
 }  // namespace sorvanta

@@ -1,9 +1,9 @@
 #include "storage/PieceExists.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "storage/OpenRegularFile.h"
 #include "storage/PiecePaths.h"
 
 namespace sorvanta {
@@ -14,15 +14,13 @@ std::string PieceExists(const std::filesystem::path& fileDirectory, const std::s
         return "error";
     }
     const std::filesystem::path header = PiecePaths(fileDirectory, title).HeaderFile();
-    const int fd = open(header.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    int fd = -1;
+    // A directory or a pipe is no header file.
+    if (!OpenRegularFile(header, FileKind::HeaderFile, O_RDONLY, fd).Ok()) {
         return "error";
     }
-    struct stat info {};
-    // A directory opens for reading on this system, but it is no header file.
-    const bool isFile = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     close(fd);
-    return isFile ? title : "error";
+    return title;
 }
 
 }  // namespace sorvanta

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "storage/FileWriteResult.h"
+#include "storage/OpenRegularFile.h"
 
 namespace sorvanta {
 
@@ -26,9 +27,16 @@ std::filesystem::path ProfileFilePath();
 // settings file cannot be read.
 std::string ProfileGet(const std::string& key);
 
+// Whether the settings file can be read: Ok when it can, or when there is
+// none yet. Otherwise (a directory, a pipe or device, a file too large, no
+// permission) the built-in values stand and the file is never written over;
+// the result names the file for the message that says so.
+FileReadResult CheckProfileFile();
+
 // Writes the key, keeping everything else in the settings file as it was.
 // A settings file that exists but cannot be read is left alone and the write
-// fails, so that settings are never lost to a passing fault.
+// fails, so that settings are never lost to a passing fault. A settings file
+// that is a symbolic link is written through it: the link stays.
 FileWriteResult ProfilePut(const std::string& key, const std::string& value);
 
 }  // namespace sorvanta

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <string>
 
+#include "storage/ReadOnlyFile.h"
+#include "storage/StrayTemporaries.h"
+
 namespace sorvanta {
 namespace {
 
@@ -15,8 +18,7 @@ int CreateSiblingFile(const std::filesystem::path& target, std::string& siblingN
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        siblingName = target.string() + ".new-" + std::to_string(getpid()) + "-" +
-                      std::to_string(++counter);
+        siblingName = TemporaryFileName(target, getpid(), ++counter);
         const int fd = open(siblingName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -65,6 +67,13 @@ void SyncDirectory(const std::filesystem::path& directory)
 FileWriteResult ReplaceFile(const std::filesystem::path& target, std::string_view bytes)
 {
     FileWriteResult result{target.string(), 0, {}};
+    // The rename would replace a file the user made read-only as readily as
+    // any other: its permissions are what the rename ignores.
+    if (IsReadOnly(target)) {
+        result.readOnly = true;
+        return result;
+    }
+    RemoveStrayTemporaries(target.parent_path());
     std::string sibling;
     const int fd = CreateSiblingFile(target, sibling);
     if (fd < 0) {

@@ -10,11 +10,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ports/ShowError.h"
+#include "ports/ProgramInfo.h"
 #include "ports/UserInterface.h"
 #include "storage/HeaderFile.h"
 #include "storage/PiecePaths.h"
-#include "storage/ReadWholeFile.h"
+#include "storage/OpenRegularFile.h"
+#include "storage/ReadOnlyFile.h"
 
 namespace sorvanta {
 namespace {
@@ -67,9 +68,14 @@ TrackFileResult Damaged(const std::filesystem::path& path, std::string reason)
     return {TrackFileResult::Kind::Damaged, path.string(), 0, std::move(reason)};
 }
 
-TrackFileResult SystemFailure(const std::filesystem::path& path, int errorNumber)
+TrackFileResult SystemFailure(const std::filesystem::path& path, int errorNumber, bool writing = false)
 {
-    return {TrackFileResult::Kind::SystemError, path.string(), errorNumber, {}};
+    return {TrackFileResult::Kind::SystemError, path.string(), errorNumber, {}, writing};
+}
+
+TrackFileResult ReadFailure(const FileReadResult& read)
+{
+    return {TrackFileResult::Kind::SystemError, read.file, read.errorNumber, read.reason, false};
 }
 
 TrackFileResult Success(const std::filesystem::path& path)
@@ -94,40 +100,25 @@ int WriteAllAt(int fd, std::string_view bytes, off_t offset)
     return 0;
 }
 
-// Reads everything from an open file descriptor; 0 or the system's error.
-int ReadAll(int fd, std::string& bytes)
-{
-    bytes.clear();
-    struct stat info {};
-    if (fstat(fd, &info) != 0) {
-        return errno;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return EISDIR;
-    }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            bytes.resize(bytes.size() + 4096);  // the file may have grown since fstat
-        }
-        const ssize_t now = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
-        if (now < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (now == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(now);
-    }
-    bytes.resize(got);
-    return 0;
-}
-
 }  // namespace
+
+std::string TrackFileResult::Text() const
+{
+    switch (kind) {
+    case Kind::Ok:
+        return {};
+    case Kind::ReadOnly:
+        return file + " is read-only";
+    case Kind::SystemError:
+        if (!writing) {
+            return FileReadResult{file, errorNumber, reason}.Text();
+        }
+        return "Could not write " + file + ": " + (reason.empty() ? std::strerror(errorNumber) : reason);
+    case Kind::Damaged:
+        return "The track file " + file + " is damaged: " + reason + ". It has been left as it is.";
+    }
+    return {};
+}
 
 void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result)
 {
@@ -135,12 +126,13 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result)
     case TrackFileResult::Kind::Ok:
         return;
     case TrackFileResult::Kind::SystemError:
-        ShowError(ui, result.errorNumber);
+        ui.ShowMessage(result.Text(), ProgramTitle, MessageIcon::Exclamation);
+        return;
+    case TrackFileResult::Kind::ReadOnly:
+        ui.ShowMessage(result.Text(), ProgramTitle, MessageIcon::Exclamation);
         return;
     case TrackFileResult::Kind::Damaged:
-        ui.ShowMessage("The track file " + result.file + " is damaged: " + result.reason +
-                           ". It has been left as it is.",
-                       DamagedFileTitle, MessageIcon::Exclamation);
+        ui.ShowMessage(result.Text(), DamagedFileTitle, MessageIcon::Exclamation);
         return;
     }
 }
@@ -210,6 +202,7 @@ TrackFile& TrackFile::operator=(TrackFile&& other) noexcept
         recordCount_ = other.recordCount_;
         unsynced_ = other.unsynced_;
         writeError_ = other.writeError_;
+        readOnly_ = other.readOnly_;
         path_ = std::move(other.path_);
         other.fd_ = -1;
         other.recordCount_ = 0;
@@ -223,18 +216,28 @@ TrackFile::~TrackFile() { Close(); }
 TrackFileResult TrackFile::Open(const std::filesystem::path& path)
 {
     Close();
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    int writeError = 0;
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    int fd = -1;
+    FileReadResult opened = OpenRegularFile(path, FileKind::TrackFile, O_RDWR | O_CREAT, fd);
+    bool readOnly = false;
+    if (opened.errorNumber == EACCES || opened.errorNumber == EROFS || opened.errorNumber == EPERM) {
         // A piece we may read but not change still shows its items.
-        writeError = errno;
-        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        readOnly = opened.errorNumber != EROFS;
+        writeError_ = opened.errorNumber;
+        opened = OpenRegularFile(path, FileKind::TrackFile, O_RDONLY, fd);
+    } else {
+        writeError_ = 0;
     }
-    if (fd < 0) {
-        return SystemFailure(path, errno);
+    if (!opened.Ok()) {
+        return ReadFailure(opened);
+    }
+    struct stat info {};
+    if (!readOnly && fstat(fd, &info) == 0 && IsReadOnly(path, info)) {
+        // Permissions a user set to keep the file as it is hold even where
+        // the system would let us write.
+        readOnly = true;
     }
     std::string bytes;
-    if (const int error = ReadAll(fd, bytes); error != 0) {
+    if (const int error = ReadOpenFile(fd, LargestFileSize(FileKind::TrackFile), bytes); error != 0) {
         close(fd);
         return SystemFailure(path, error);
     }
@@ -246,7 +249,7 @@ TrackFileResult TrackFile::Open(const std::filesystem::path& path)
     path_ = path;
     recordCount_ = static_cast<int>(bytes.size() / trackRecordSize);
     unsynced_ = false;
-    writeError_ = writeError;
+    readOnly_ = readOnly;
     return Success(path_);
 }
 
@@ -305,11 +308,14 @@ TrackFileResult TrackFile::WriteBytes(int n, std::string_view record)
     if (fd_ < 0) {
         return SystemError(EBADF);
     }
+    if (readOnly_) {
+        return {TrackFileResult::Kind::ReadOnly, path_.string(), 0, {}, true};
+    }
     if (writeError_ != 0) {
-        return SystemError(writeError_);
+        return SystemError(writeError_, true);
     }
     if (n < 1) {
-        return SystemError(EINVAL);
+        return SystemError(EINVAL, true);
     }
     // Records between the end of the file and n become blank items, so the
     // file stays whole records of text.
@@ -318,7 +324,7 @@ TrackFileResult TrackFile::WriteBytes(int n, std::string_view record)
     bytes.append(record);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
     if (const int error = WriteAllAt(fd_, bytes, offset); error != 0) {
-        return SystemError(error);
+        return SystemError(error, true);
     }
     unsynced_ = true;
     recordCount_ = std::max(recordCount_, n);
@@ -331,7 +337,7 @@ TrackFileResult TrackFile::Sync()
         return Success(path_);
     }
     if (fdatasync(fd_) != 0) {
-        return SystemError(errno);
+        return SystemError(errno, true);
     }
     unsynced_ = false;
     return Success(path_);
@@ -382,16 +388,16 @@ TrackFileResult TrackFile::Refresh()
     return Success(path_);
 }
 
-TrackFileResult TrackFile::SystemError(int errorNumber) const
+TrackFileResult TrackFile::SystemError(int errorNumber, bool writing) const
 {
-    return SystemFailure(path_, errorNumber);
+    return SystemFailure(path_, errorNumber, writing);
 }
 
 TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& bytes)
 {
-    if (const int error = ReadWholeFile(path, bytes); error != 0) {
+    if (const FileReadResult read = ReadWholeFile(path, FileKind::TrackFile, bytes); !read.Ok()) {
         bytes.clear();
-        return error == ENOENT ? Success(path) : SystemFailure(path, error);
+        return read.errorNumber == ENOENT ? Success(path) : ReadFailure(read);
     }
     if (std::string damage = FindTrackFileDamage(bytes); !damage.empty()) {
         bytes.clear();

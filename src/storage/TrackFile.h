@@ -29,17 +29,22 @@ inline constexpr TrackRecordFieldPlace dynamicsPlace{20, 3};
 inline constexpr TrackRecordFieldPlace barPlace{23, 4};
 
 struct [[nodiscard]] TrackFileResult {
-    enum class Kind { Ok, SystemError, Damaged };
+    enum class Kind { Ok, SystemError, Damaged, ReadOnly };
     Kind kind = Kind::Ok;
     std::string file;
     int errorNumber = 0;  // errno for a SystemError
-    std::string reason;   // what is damaged, for Damaged
+    std::string reason;   // what is damaged, for Damaged; a fault that is no errno, for a SystemError
+    bool writing = false; // the failure came from writing, not from reading
 
     bool Ok() const { return kind == Kind::Ok; }
+    // What went wrong, naming the file and the operation.
+    std::string Text() const;
 };
 
-// Shows a failed result: ShowError's text for a system error, and for a
-// damaged file a "Damaged File" message naming the file and the fault.
+// Shows a failed result: "Could not read FILE: REASON" (or write) for a
+// system error, "FILE is read-only" for a write into a file the user made
+// read-only, and for a damaged file a "Damaged File" message naming the file
+// and the fault.
 void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result);
 
 // The record bytes of one item, cut or padded to the field widths.
@@ -112,8 +117,9 @@ public:
     ~TrackFile();
 
     // Closes any file open in this handle, then opens path for reading and
-    // writing, creating it empty when missing. Refuses a damaged file. A file
-    // that may only be read opens for reading, and its writes then fail.
+    // writing, creating it empty when missing. Refuses a damaged file and
+    // anything but a regular file. A file that may only be read, or that the
+    // user made read-only, opens for reading, and its writes then fail.
     TrackFileResult Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
@@ -140,12 +146,13 @@ public:
 
 private:
     TrackFileResult WriteBytes(int n, std::string_view bytes);
-    TrackFileResult SystemError(int errorNumber) const;
+    TrackFileResult SystemError(int errorNumber, bool writing = false) const;
 
     int fd_ = -1;
     int recordCount_ = 0;
     bool unsynced_ = false;
     int writeError_ = 0;  // set when the file could only be opened for reading
+    bool readOnly_ = false;  // the user made the file read-only
     std::filesystem::path path_;
 };
 

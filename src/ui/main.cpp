@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ports/ProgramInfo.h"
+#include "storage/IgnoreFileSizeSignal.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowApplication.h"
 #include "ui/WindowCommandLine.h"
@@ -27,6 +28,7 @@ void Print(FILE* stream, const QString& text)
 int main(int argc, char* argv[])
 {
     using namespace sorvanta::ui;
+    sorvanta::IgnoreFileSizeSignal();
     // --help and --version answer without a window, and so without a display.
     const WindowCommandLine early = ParseWindowCommandLine(ArgumentsOf(argc, argv), true);
     if (early.help || early.version) {

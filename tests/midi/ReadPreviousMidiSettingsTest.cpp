@@ -99,5 +99,60 @@ TEST_F(ReadPreviousMidiSettingsTest, ReadsOnlyWhatAFileOfOursCanHold)
     }
 }
 
+// An empty piece with Active Sense on gives a file whose only chunk holds the
+// active-sensing messages: none of its bytes is a setting.
+TEST_F(ReadPreviousMidiSettingsTest, AFileWithoutSetUpEventsKeepsTheDefaults)
+{
+    EventLists lists;
+    BuildEventLists(MakePiece({}), lists);
+    MidiFileRequest request;
+    request.pieceTempo = "60";
+    request.settings = MidiSettings::Defaults(480);
+    request.settings.midiVolume = 90;
+    request.choices.activeSenseOn = true;
+    request.choices.activeSenseInterval = "518";
+    request.balanceReference = 480 * 200;
+    const MidiFileBytes file = BuildMidiFile(lists, request);
+    ASSERT_TRUE(file.Ok()) << file.problem;
+    ASSERT_EQ(file.bytes.substr(22, 5), std::string("\0\xF0\x02\xFE\xF7", 5));
+    WriteBytes(midiFile, file.bytes);
+
+    ReadPreviousMidiSettings(midiFile, settings);
+
+    EXPECT_EQ(settings.midiVolume, 127);
+    EXPECT_EQ(settings.midiReverb, 32);
+    EXPECT_EQ(settings.midiPatch, 1);
+    EXPECT_EQ(settings.previousCopyright, "");
+}
+
+TEST_F(ReadPreviousMidiSettingsTest, SettingsAreTakenOnlyFromAFileLaidOutAsOursAre)
+{
+    MidiSettings previous = MidiSettings::Defaults(480);
+    previous.midiPatch = 41;
+    previous.midiVolume = 100;
+    const std::string ours = FileMadeWith(previous, "(c) me");
+    struct Case {
+        const char* name;
+        std::size_t at;  // 0-based byte changed
+        char to;
+    };
+    const Case cases[] = {
+        {"no MThd", 0, 'X'},          {"no MTrk", 14, 'X'},           {"no controller reset", 24, 0x7A},
+        {"no volume controller", 28, 0x08}, {"no reverb controller", 32, 0x5C}, {"no program change", 35, '\xC1'},
+        {"a delta-time before the volume", 26, 0x01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = ours;
+        bytes[c.at] = c.to;
+        WriteBytes(midiFile, bytes);
+        settings = MidiSettings::Defaults(480);
+        ReadPreviousMidiSettings(midiFile, settings);
+        EXPECT_EQ(settings.midiPatch, 1);
+        EXPECT_EQ(settings.midiVolume, 127);
+        EXPECT_EQ(settings.previousCopyright, "");
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta

@@ -284,7 +284,7 @@ TEST(ReadHeaderFile, SizesThatStayZeroAfterTheDefaultsAreDamage)
     EXPECT_EQ(result.reason, "ticks per quarter note 0 cannot be used");
 }
 
-TEST(ReadHeaderFile, AFileThatCannotBeOpenedGivesTheSystemError)
+TEST(ReadHeaderFile, AFileThatCannotBeOpenedIsNamedWithTheSystemError)
 {
     ScratchDirectory scratch;
     FakeUserInterface ui;
@@ -293,7 +293,8 @@ TEST(ReadHeaderFile, AFileThatCannotBeOpenedGivesTheSystemError)
     EXPECT_EQ(result.status, HeaderReadResult::Status::CannotOpen);
     EXPECT_EQ(result.errorNumber, ENOENT);
     ShowHeaderReadProblem(ui, result);
-    EXPECT_EQ(ui.LastMessage().text, "Error 2 No such file or directory");
+    EXPECT_EQ(ui.LastMessage().text,
+              "Could not read " + (scratch.Path() / "NONE.PCR").string() + ": No such file or directory");
 }
 
 TEST(WriteHeaderFile, AFailedWriteLeavesTheOldFileAndNothingElse)

@@ -82,8 +82,34 @@ TEST(IniFile, SetAddsAMissingSectionAtTheEnd)
 
 TEST(IniFile, UnchangedFileIsWrittenBackAsRead)
 {
-    for (const std::string& text : {userFile, std::string("[a]\nk=v"), std::string("\n\n;c\n")}) {
+    for (const std::string& text : {userFile, std::string("[a]\nk=v"), std::string("\n\n;c\n"),
+                                    std::string("[a]\r\nk=v\r"), std::string("[a]\r\nk=v\n;c\r\n\n")}) {
         EXPECT_EQ(IniFile::Parse(text).Text(), text);
+    }
+}
+
+// Setting a key changes the bytes of its own line and nothing else: every
+// other line keeps the ending it was read with.
+TEST(IniFile, SetKeepsEachLineEndingAsRead)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"final lone CR", "[sorvanta]\r\nNts=1\r\n;note\r", "[sorvanta]\r\nNts=2\r\n;note\r"},
+        {"mixed CR LF and LF", "[a]\r\nk=v\n[sorvanta]\nNts=1\r\n;c\n",
+         "[a]\r\nk=v\n[sorvanta]\nNts=2\r\n;c\n"},
+        {"added key takes the first line's ending", "[sorvanta]\r\nA=1\nB=2",
+         "[sorvanta]\r\nA=1\nB=2\r\nNts=2\r\n"},
+        {"the value on a CR-ended last line", "[sorvanta]\nNts=1\r", "[sorvanta]\nNts=2\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini = IniFile::Parse(c.before);
+        ini.Set("sorvanta", "Nts", "2");
+        EXPECT_EQ(ini.Text(), c.after);
+        EXPECT_EQ(IniFile::Parse(c.after).Get("sorvanta", "Nts"), "2");
     }
 }
 

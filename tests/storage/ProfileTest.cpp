@@ -74,5 +74,22 @@ TEST(Profile, ARefusedPutLeavesTheFileAsItWas)
     EXPECT_EQ(ProfileGet("File1"), "");
 }
 
+// A user who keeps the settings in a folder of their own and links them in
+// keeps the link, and the file it points at gets the change.
+TEST(Profile, PutWritesThroughASymbolicLinkToItsTarget)
+{
+    ScratchDirectory scratch;
+    const std::filesystem::path dotfiles = scratch.Path() / "dotfiles";
+    std::filesystem::create_directory(dotfiles);
+    WriteBytes(dotfiles / "sorvanta.ini", "[sorvanta]\r\nNts=100\r\n");
+    std::filesystem::create_symlink("dotfiles/sorvanta.ini", scratch.ProfileFile());
+
+    ASSERT_TRUE(ProfilePut("Tracks", "8").Ok());
+
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch.ProfileFile()));
+    EXPECT_EQ(FileBytes(dotfiles / "sorvanta.ini"), "[sorvanta]\r\nNts=100\r\nTracks=8\r\n");
+    EXPECT_EQ(ProfileGet("Tracks"), "8");
+}
+
 }  // namespace
 }  // namespace sorvanta

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "storage/ReplaceFile.h"
+#include "storage/StrayTemporaries.h"
 #include "support/ScratchDirectory.h"
 
 namespace sorvanta {
@@ -33,6 +37,82 @@ TEST(ReplaceFile, CreatesAMissingFileAndLeavesNothingBesideIt)
 
     EXPECT_EQ(testing::FileBytes(target), "MThd");
     EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"NEW.MID"});
+}
+
+// Even where the system would let the rename through (a writable directory,
+// or root), a file the user made read-only is kept as it is.
+TEST(ReplaceFile, RefusesAFileMadeReadOnlyAndWritesNothing)
+{
+    testing::ScratchDirectory scratch;
+    const fs::path target = scratch.Path() / "NOCTURNE.MID";
+    testing::WriteBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const FileWriteResult result = ReplaceFile(target, "new");
+
+    EXPECT_FALSE(result.Ok());
+    EXPECT_TRUE(result.readOnly);
+    EXPECT_EQ(testing::FileBytes(target), "old");
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"NOCTURNE.MID"});
+}
+
+// The pid of a process that has ended (and been reaped).
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(ReplaceFile, RemovesOnlyTheTemporariesOfProcessesThatNoLongerRun)
+{
+    testing::ScratchDirectory scratch;
+    const fs::path dir = scratch.Path();
+    const pid_t ended = EndedProcess();
+    const std::string endedTemporary = TemporaryFileName(dir / "A.PCR", ended, 3);
+    const std::string runningTemporary = TemporaryFileName(dir / "A.PCR", getppid(), 1);
+    testing::WriteBytes(endedTemporary, "left by a killed run");
+    testing::WriteBytes(TemporaryFileName(dir / "A.MID", ended, 12), "so was this");
+    testing::WriteBytes(runningTemporary, "still being written");
+    // Look-alikes: another name, and a folder and a link of a temporary's name.
+    const std::vector<std::string> kept = {"A.new-x-1", "A.new-12", "notes.new-" + std::to_string(ended) + "-1x",
+                                           ".journal"};
+    for (const std::string& name : kept) {
+        testing::WriteBytes(dir / name, "mine");
+    }
+    fs::create_directory(TemporaryFileName(dir / "folder", ended, 1));
+    fs::create_symlink("A.PCR", TemporaryFileName(dir / "link", ended, 1));
+
+    ASSERT_TRUE(ReplaceFile(dir / "A.PCR", "header").Ok());
+
+    EXPECT_FALSE(fs::exists(endedTemporary));
+    EXPECT_FALSE(fs::exists(TemporaryFileName(dir / "A.MID", ended, 12)));
+    EXPECT_TRUE(fs::exists(runningTemporary));
+    for (const std::string& name : kept) {
+        EXPECT_EQ(testing::FileBytes(dir / name), "mine") << name;
+    }
+    EXPECT_TRUE(fs::is_directory(TemporaryFileName(dir / "folder", ended, 1)));
+    EXPECT_TRUE(fs::is_symlink(TemporaryFileName(dir / "link", ended, 1)));
+}
+
+TEST(TemporaryFileOwner, ReadsThePidOfATemporaryNameOnly)
+{
+    struct Case {
+        const char* name;
+        std::optional<pid_t> owner;
+    };
+    const Case cases[] = {
+        {"NOCTURNE.PCR.new-4242-7", 4242}, {"NOCTURNE.MID.new-1-1", 1}, {"x.new-0-1", std::nullopt},
+        {".new-12-1", std::nullopt},       {"A.new-12-", std::nullopt}, {"A.new--1", std::nullopt},
+        {"A.new-012-1", std::nullopt},     {"A.new-12-1 ", std::nullopt}, {"A.new-1234567890-1", std::nullopt},
+        {"A.PCR", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TemporaryFileOwner(c.name), c.owner) << c.name;
+    }
 }
 
 }  // namespace

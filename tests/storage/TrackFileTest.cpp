@@ -133,21 +133,20 @@ TEST_F(TrackFileTest, AnotherPiecesTrackFileOpensInItsOwnRoleAndTitlesStayInside
     EXPECT_FALSE(source.IsOpen());
 }
 
-TEST_F(TrackFileTest, AFileThatMayOnlyBeReadIsShownButNotWritten)
+// Even for a user whom file modes do not stop (root), a file made read-only
+// keeps what it holds.
+TEST_F(TrackFileTest, AFileMadeReadOnlyIsShownButNotWritten)
 {
     testing::WriteBytes(paths.TrackFile(4), FormatTrackRecord(cSharp));
     ASSERT_EQ(chmod(paths.TrackFile(4).c_str(), 0444), 0);
-    if (access(paths.TrackFile(4).c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running with rights that ignore file modes";
-    }
     TrackFile file;
     ASSERT_TRUE(OpenTrackFile(file, paths, 4).Ok());
     TrackRecord record;
     ASSERT_TRUE(file.ReadTrackRecord(1, record).Ok());
     EXPECT_EQ(record, cSharp);
     const TrackFileResult write = file.WriteEndRecord(1);
-    EXPECT_EQ(write.kind, TrackFileResult::Kind::SystemError);
-    EXPECT_NE(write.errorNumber, 0);
+    EXPECT_EQ(write.kind, TrackFileResult::Kind::ReadOnly);
+    EXPECT_EQ(write.Text(), paths.TrackFile(4).string() + " is read-only");
     EXPECT_EQ(testing::FileBytes(paths.TrackFile(4)), FormatTrackRecord(cSharp));
 }
 
