@@ -81,7 +81,8 @@ TEST_F(ItemsCommand, RefusesWhatItCannotShow)
          "sorvanta-cli: there is no piece directory " + (scratch.Path() / "NONE.PCR").string()},
         {"no header file", {"items", (scratch.Path() / "EMPTY.PCR" / "EMPTY.PCR").string(), "--track", "1"}, 1,
          "sorvanta-cli: Could not read " + (scratch.Path() / "EMPTY.PCR" / "EMPTY.PCR").string() +
-             ": No such file or directory\n"},        {"track over capacity", {"items", (scratch.Path() / "FULL.PCR").string(), "--track", "2"}, 1,
+             ": No such file or directory\n"},
+        {"track over capacity", {"items", (scratch.Path() / "FULL.PCR").string(), "--track", "2"}, 1,
          "Space Limitation: MAXIMUM CAPACITY FOR TRACK 2 HAS BEEN REACHED."},
     };
     for (const Case& c : cases) {
