@@ -25,8 +25,8 @@ int RunItems(const CliArguments& args, CliUserInterface& ui)
         return ExitFailure;
     }
     const std::string trackText = *args.Value("track");
-    const auto track = ParseInteger(trackText);
-    if (!track || *track < 1 || *track > piece.TrackCount()) {
+    const auto track = ParseStrictInteger(trackText, 1, piece.TrackCount());
+    if (!track) {
         return UsageError("the piece has tracks 1 to " + std::to_string(piece.TrackCount()) + ", not '" +
                           trackText + "'");
     }

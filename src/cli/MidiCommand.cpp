@@ -11,6 +11,7 @@
 #include "commands/Session.h"
 #include "midi/TrackEnableMask.h"
 #include "model/FormOptions.h"
+#include "model/ParseInteger.h"
 #include "storage/ReplaceFile.h"
 
 namespace sorvanta::cli {
@@ -56,6 +57,30 @@ std::string RefusedText(const std::string& box)
     return "the dialog refused " + box;
 }
 
+// The dialog reads the number a box's text begins with ("12abc" as 12), as
+// a typist expects; a command line is read strictly, so that a mistyped
+// value stops the command instead of writing a file made with a part of it.
+std::optional<std::string> LooseNumber(const CliArguments& args)
+{
+    static const struct {
+        const char* name;
+        const char* box;
+        std::int64_t low, high;
+    } options[] = {
+        {"patch", "txtPatch", 1, 128},
+        {"volume", "txtVolume", 0, 127},
+        {"reverb", "txtReverb", 0, 127},
+        {"active-sense", "txtActiveSense", 1, 32767},
+    };
+    for (const auto& option : options) {
+        const auto value = args.Value(option.name);
+        if (value && !ParseStrictInteger(*value, option.low, option.high)) {
+            return RefusedText(option.box) + ", not '" + *value + "'";
+        }
+    }
+    return std::nullopt;
+}
+
 FileWriteResult WriteToStandardOutput(std::string_view bytes)
 {
     FileWriteResult result;
@@ -69,6 +94,9 @@ FileWriteResult WriteToStandardOutput(std::string_view bytes)
 int RunMidi(const CliArguments& args, CliUserInterface& ui)
 {
     const bool modified = args.Has("modified");
+    if (const auto refused = LooseNumber(args)) {
+        return UsageError(*refused);
+    }
     const auto suppress = args.Value("suppress");
     if (suppress && !modified) {
         return UsageError("--suppress applies to the modified file only (add --modified)");

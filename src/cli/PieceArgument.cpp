@@ -1,11 +1,13 @@
 #include "cli/PieceArgument.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
+#include "storage/OpenRegularFile.h"
 #include "storage/PiecePaths.h"
 #include "storage/ReadPieceDefaults.h"
 
@@ -45,7 +47,14 @@ std::optional<PieceLocation> LocatePiece(const std::string& argument)
         return std::nullopt;
     }
     if (!std::filesystem::is_directory(location.pieceDirectory, error)) {
-        UsageError("there is no piece directory " + location.pieceDirectory.string());
+        // Only a directory that is not there is "no piece directory"; a loop
+        // of links, a name too long or a folder we may not enter says why.
+        const int why = error.value();
+        if (why != 0 && why != ENOENT && why != ENOTDIR) {
+            UsageError(FileReadResult{location.pieceDirectory.string(), why, {}}.Text());
+        } else {
+            UsageError("there is no piece directory " + location.pieceDirectory.string());
+        }
         return std::nullopt;
     }
     location.title = title;

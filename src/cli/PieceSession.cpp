@@ -41,8 +41,8 @@ std::optional<std::string> ParseTrackList(const std::string& list, int trackCoun
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t comma = std::min(list.find(',', from), list.size());
-        const auto track = ParseInteger(std::string_view(list).substr(from, comma - from));
-        if (!track || *track < 1 || *track > trackCount) {
+        const auto track = ParseStrictInteger(std::string_view(list).substr(from, comma - from), 1, trackCount);
+        if (!track) {
             return std::nullopt;
         }
         selection[static_cast<std::size_t>(*track - 1)] = '1';

@@ -48,8 +48,9 @@ const char* KindName(FileKind kind)
     return "file";
 }
 
-// Why a file of this type is refused, or nothing for a regular file.
-std::string NotRegularReason(mode_t mode)
+}  // namespace
+
+std::string NotRegularFileReason(mode_t mode)
 {
     if (S_ISREG(mode)) {
         return {};
@@ -63,10 +64,11 @@ std::string NotRegularReason(mode_t mode)
     if (S_ISSOCK(mode)) {
         return "Is a socket, not a regular file";
     }
+    if (S_ISDIR(mode)) {
+        return "Is a directory";
+    }
     return "Is not a regular file";
 }
-
-}  // namespace
 
 std::uint64_t LargestFileSize(FileKind kind)
 {
@@ -102,7 +104,7 @@ FileReadResult OpenRegularFile(const std::filesystem::path& path, FileKind kind,
         result.errorNumber = errno;
     } else if (S_ISDIR(info.st_mode)) {
         result.errorNumber = EISDIR;
-    } else if (std::string why = NotRegularReason(info.st_mode); !why.empty()) {
+    } else if (std::string why = NotRegularFileReason(info.st_mode); !why.empty()) {
         result.reason = std::move(why);
     } else if (static_cast<std::uint64_t>(info.st_size) > LargestFileSize(kind)) {
         result.reason = std::string("Is larger than any ") + KindName(kind) + " can be (" +

@@ -36,6 +36,11 @@ struct [[nodiscard]] FileReadResult {
 FileReadResult OpenRegularFile(const std::filesystem::path& path, FileKind kind, int flags, int& fd,
                                mode_t mode = 0644);
 
+// Why a file of this type (st_mode) is no file the program reads or
+// replaces: "Is a named pipe, not a regular file" and the like; empty for a
+// regular file.
+std::string NotRegularFileReason(mode_t mode);
+
 // Reads a whole file of the given kind into bytes (empty on failure).
 FileReadResult ReadWholeFile(const std::filesystem::path& path, FileKind kind, std::string& bytes);
 

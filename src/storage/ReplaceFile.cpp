@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "storage/OpenRegularFile.h"
 #include "storage/ReadOnlyFile.h"
 #include "storage/StrayTemporaries.h"
 
@@ -71,6 +72,12 @@ FileWriteResult ReplaceFile(const std::filesystem::path& target, std::string_vie
     // any other: its permissions are what the rename ignores.
     if (IsReadOnly(target)) {
         result.readOnly = true;
+        return result;
+    }
+    // A pipe or device in the file's place is someone's on purpose; it is
+    // not replaced by a file.
+    if (struct stat existing {}; stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        result.reason = NotRegularFileReason(existing.st_mode);
         return result;
     }
     RemoveStrayTemporaries(target.parent_path());

@@ -39,8 +39,13 @@ CliRun RunCli(const std::vector<std::string>& arguments)
     return RunProgram(SORVANTA_CLI_PATH, arguments);
 }
 
+CliRun RunCli(const std::vector<std::string>& arguments, const std::function<void()>& inChild)
+{
+    return RunProgram(SORVANTA_CLI_PATH, arguments, {}, inChild);
+}
+
 CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::vector<std::string>& unsetVariables)
+                  const std::vector<std::string>& unsetVariables, const std::function<void()>& inChild)
 {
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -60,6 +65,9 @@ CliRun RunProgram(const std::string& program, const std::vector<std::string>& ar
             unsetenv(name.c_str());
         }
         alarm(60);
+        if (inChild) {
+            inChild();
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
