@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "storage/OpenRegularFile.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -128,15 +129,17 @@ std::uint64_t RecordsHash(std::string_view bytes, int first)
 // The whole file's hash and its length in records; nothing when it cannot be read.
 std::optional<std::pair<std::uint64_t, std::int64_t>> FileHash(const std::filesystem::path& path)
 {
-    const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int opened = -1;
+    const FileReadResult open = OpenRegularFile(path, FileKind::TrackFile, O_RDONLY, opened);
+    const Descriptor fd(opened);
     struct stat status {};
     if (!fd.Ok()) {
-        if (errno == ENOENT) {
+        if (open.errorNumber == ENOENT) {
             return std::pair<std::uint64_t, std::int64_t>{0, -1};
         }
         return std::nullopt;
     }
-    if (fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fstat(fd.Get(), &status) != 0) {
         return std::nullopt;
     }
     std::string bytes;
