@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "storage/ReadWholeFile.h"
+#include "storage/OpenRegularFile.h"
 
 namespace sorvanta {
 namespace {
@@ -70,7 +70,7 @@ std::filesystem::path UserMusicDirectory(const std::filesystem::path& home, cons
 {
     std::string text;
     std::optional<std::filesystem::path> found;
-    if (ReadWholeFile(configHome / "user-dirs.dirs", text) == 0) {
+    if (ReadWholeFile(configHome / "user-dirs.dirs", FileKind::SettingsFile, text).Ok()) {
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             if (auto directory = MusicDirectoryOfLine(line, home)) {
