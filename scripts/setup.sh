@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev
   python3 python3-mido
   timidity fluid-soundfont-gm
+  libasound2-dev alsa-utils
   midicsv
   xvfb xauth
 )

@@ -9,7 +9,8 @@
 namespace sorvanta {
 namespace {
 
-constexpr int headerValueCount = 10;
+constexpr std::size_t headerValueCount = 10;
+constexpr std::size_t oldHeaderValueCount = 12;
 
 std::string Quoted(const std::string& text)
 {
@@ -108,7 +109,10 @@ std::string FormatHeaderLine(const PieceHeader& header, const std::string& fileD
            std::to_string(header.adjustFactor);
 }
 
-std::optional<std::string> ParseHeaderLine(std::string_view line, PieceHeader& header)
+namespace {
+
+// The ten piece values of a line that holds valueCount values, the ten first.
+std::optional<std::string> ParseValues(std::string_view line, std::size_t valueCount, PieceHeader& header)
 {
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (!IsTextByte(line[i])) {
@@ -119,9 +123,9 @@ std::optional<std::string> ParseHeaderLine(std::string_view line, PieceHeader& h
     if (auto damage = SplitValues(line, values)) {
         return damage;
     }
-    if (values.size() != headerValueCount) {
+    if (values.size() != valueCount) {
         return "holds " + std::to_string(values.size()) + (values.size() == 1 ? " value" : " values") +
-               " instead of " + std::to_string(headerValueCount);
+               " instead of " + std::to_string(valueCount);
     }
     // Zero stands for "the default" in every number but the two below that
     // may be negative; the ranges are those the piece tables can hold.
@@ -147,6 +151,31 @@ std::optional<std::string> ParseHeaderLine(std::string_view line, PieceHeader& h
     header.trackCount = static_cast<int>(numbers[trackCount.index]);
     header.itemsPerTrack = static_cast<int>(numbers[itemsPerTrack.index]);
     header.adjustFactor = static_cast<int>(numbers[adjustFactor.index]);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseHeaderLine(std::string_view line, PieceHeader& header)
+{
+    return ParseValues(line, headerValueCount, header);
+}
+
+std::optional<std::string> ParseOldHeaderLine(std::string_view line, PieceHeader& header)
+{
+    // The two values after the ten are the older product's own; nothing here
+    // uses them, but they must be numbers for the line to be one of its lines.
+    if (auto damage = ParseValues(line, oldHeaderValueCount, header)) {
+        return damage;
+    }
+    std::vector<std::string> values;
+    (void)SplitValues(line, values);
+    for (std::size_t i = headerValueCount; i < oldHeaderValueCount; ++i) {
+        const auto number = ParseInteger(values[i]);
+        if (!number || *number < INT16_MIN || *number > INT16_MAX) {
+            return "value " + std::to_string(i + 1) + " is not a whole number: \"" + values[i] + "\"";
+        }
+    }
     return std::nullopt;
 }
 

@@ -18,4 +18,8 @@ std::string FormatHeaderLine(const PieceHeader& header, const std::string& fileD
 // partly filled and must not be used.
 [[nodiscard]] std::optional<std::string> ParseHeaderLine(std::string_view line, PieceHeader& header);
 
+// Line 1 of an older product's header file: the same ten values followed by
+// two whole numbers of its own, which are checked and dropped.
+[[nodiscard]] std::optional<std::string> ParseOldHeaderLine(std::string_view line, PieceHeader& header);
+
 }  // namespace sorvanta

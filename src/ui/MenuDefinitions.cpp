@@ -57,7 +57,7 @@ constexpr std::array miscItems{
     MenuItemDefinition{"mnuMiscSelectPlayer", "Select Default &Player", 37},
     MenuItemDefinition{"mnuMiscAuxiliary", "Select &Auxiliary Program", 34},
     MenuItemDefinition{"mnuMiscMidiMapper", "Select &Output...", 33},
-    MenuItemDefinition{"mnuMiscConvert", "&Convert Tidewell Player files to KEBL", 35},
+    MenuItemDefinition{"mnuMiscConvert", "&Convert Tidewell Player files to Sorvanta", 35},
 };
 
 // Filled at run time: the switches of the dockable views.

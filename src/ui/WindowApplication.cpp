@@ -6,6 +6,7 @@
 
 #include "commands/CheckTracksForBalance.h"
 #include "commands/ChooseTracks.h"
+#include "commands/ConvertOlderPiece.h"
 #include "commands/DirectoryDialog.h"
 #include "commands/ItemCountColumn.h"
 #include "commands/FileCommands.h"
@@ -101,6 +102,7 @@ void WindowApplication::BindCommands()
     Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *ui); });
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui); });
     Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
+    Bind("mnuMiscConvert", [this] { ConvertOlderPiece(session, *ui, *view); });
 }
 
 // The per-track column shows durations while the Play menu is in use and

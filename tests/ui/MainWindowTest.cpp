@@ -67,7 +67,7 @@ const MenuItemRow menuRows[] = {
     {"mnuMisc", "mnuMiscSelectPlayer", "Select Default &Player", 37},
     {"mnuMisc", "mnuMiscAuxiliary", "Select &Auxiliary Program", 34},
     {"mnuMisc", "mnuMiscMidiMapper", "Select &Output...", 33},
-    {"mnuMisc", "mnuMiscConvert", "&Convert Tidewell Player files to KEBL", 35},
+    {"mnuMisc", "mnuMiscConvert", "&Convert Tidewell Player files to Sorvanta", 35},
     {"mnuHelp", "mnuHelpOverview", "&Overview", 0},
     {"mnuHelp", "mnuHelpContents", "&Contents", 0},
     {"mnuHelp", "mnuHelpUsingHelp", "&Using Help", 0},

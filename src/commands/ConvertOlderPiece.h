@@ -1,0 +1,21 @@
+#pragma once
+
+namespace sorvanta {
+
+struct Session;
+class UserInterface;
+class MainWindowView;
+
+inline constexpr const char* ConvertCaption = "&Convert Tidewell Player files to Sorvanta";
+inline constexpr const char* ConvertConfirmTitle = "Convert Tidewell Player files to Sorvanta";
+inline constexpr const char* ConvertChoiceTitle = "Convert from Tidewell Player to Sorvanta";
+inline constexpr const char* ConvertFileTitle = "Convert Tidewell Player file to Sorvanta";
+inline constexpr const char* ConvertFilter = "Midi Files (*.PLY)|*.PLY";
+
+// Miscellaneous, Convert: after a confirmation and the save prompt, asks for
+// an older product's header file, copies that piece into a new piece
+// directory in the file directory and opens the result, marked changed (its
+// compiled items reach the header file with the next Save).
+void ConvertOlderPiece(Session& session, UserInterface& ui, MainWindowView& view);
+
+}  // namespace sorvanta
