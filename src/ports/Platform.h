@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "ports/ProgramRunner.h"
 
 namespace sorvanta {
 
@@ -13,17 +16,19 @@ struct SystemInformation {
     std::optional<long> largestFreeBlockKb;
 };
 
-// What the core asks of the operating system beyond files.
-class Platform {
-public:
-    virtual ~Platform() = default;
+// One MIDI output port of the system's sequencer.
+struct MidiOutputPort {
+    std::string address;  // "client:port", as players take it ("20:0")
+    std::string name;     // "Digital Piano MIDI 1"
+};
 
-    // Starts a program and waits for it to end while the window keeps
-    // processing events. The command text is split into program and arguments
-    // without a shell; a non-empty argument is appended as one more argument.
-    // Returns false when the program could not be started.
-    virtual bool RunProgramAndWait(const std::string& commandLine, const std::string& argument) = 0;
+// What the core asks of the operating system beyond files.
+class Platform : public ProgramRunner {
+public:
     virtual SystemInformation GetSystemInformation() = 0;
+    // The sequencer's ports that take MIDI in from a player; nothing when
+    // there is no sequencer at all (no sound card or driver).
+    virtual std::optional<std::vector<MidiOutputPort>> MidiOutputPorts() = 0;
     // Screen size in pixels.
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;

@@ -49,6 +49,8 @@ constexpr std::array playItems{
     MenuItemDefinition{"mnuPlyBalance", "&Balance Tracks...", playContext},
     MenuItemDefinition{"mnuPlySuppress", "&Suppress...", playContext},
     MenuItemDefinition{"mnuPlyReinstate", "&Reinstate...", playContext},
+    MenuItemDefinition{"mnuPlayStopLine", "", playContext},
+    MenuItemDefinition{"mnuPlayStop", "S&top", playContext},
 };
 
 constexpr std::array miscItems{

@@ -8,11 +8,14 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
+#include <csignal>
 #include <QUrl>
 #include <fstream>
 #include <sstream>
 
 #include "ui/FileNameText.h"
+#include "ui/SequencerPorts.h"
 
 namespace sorvanta::ui {
 namespace {
@@ -98,35 +101,55 @@ MemoryInfo ParseMemInfo(const std::string& meminfo)
     return info;
 }
 
-QtPlatform::QtPlatform(QWidget* blocked) : blockedWhileWaiting(blocked) {}
+QtPlatform::QtPlatform(RunningChanged changed) : runningChanged(std::move(changed)) {}
 
-bool QtPlatform::RunProgramAndWait(const std::string& commandLine, const std::string& argument)
+ProgramOutcome QtPlatform::RunProgramAndWait(const std::vector<std::string>& programAndArguments)
 {
-    // The player and the MIDI file are named as the file system names them.
-    QStringList words = QProcess::splitCommand(FileNameToQString(commandLine));
-    if (words.isEmpty())
-        return false;
-    const QString program = words.takeFirst();
-    if (!argument.empty())
-        words << FileNameToQString(argument);
+    if (programAndArguments.empty() || programAndArguments.front().empty())
+        return {};
+    // Program and arguments are named as the file system names them.
+    QStringList arguments;
+    for (std::size_t i = 1; i < programAndArguments.size(); ++i)
+        arguments << FileNameToQString(programAndArguments[i]);
 
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(words);
+    process.setProgram(FileNameToQString(programAndArguments.front()));
+    process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    const bool wasEnabled = blockedWhileWaiting && blockedWhileWaiting->isEnabled();
-    if (wasEnabled)
-        blockedWhileWaiting->setEnabled(false);
     QEventLoop waiting;
     QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
     process.start();
-    const bool started = process.waitForStarted(-1);
+    if (!process.waitForStarted(-1))
+        return {};
+    running = &process;
+    if (runningChanged)
+        runningChanged(programAndArguments.front(), true);
     // finished is delivered by the event loop, so it cannot be missed here.
-    if (started && process.state() != QProcess::NotRunning)
+    if (process.state() != QProcess::NotRunning)
         waiting.exec();
-    if (wasEnabled && blockedWhileWaiting)
-        blockedWhileWaiting->setEnabled(true);
-    return started;
+    running = nullptr;
+    if (runningChanged)
+        runningChanged(programAndArguments.front(), false);
+    const bool signalled = process.exitStatus() == QProcess::CrashExit;
+    return {true, signalled ? 128 + SIGTERM : process.exitCode()};
+}
+
+void QtPlatform::StopRunningProgram()
+{
+    if (!running)
+        return;
+    running->terminate();
+    // A player that ignores the request still ends; the process object
+    // lives only as long as the wait.
+    QTimer::singleShot(3000, running.data(), [process = running] {
+        if (process)
+            process->kill();
+    });
+}
+
+std::optional<std::vector<MidiOutputPort>> QtPlatform::MidiOutputPorts()
+{
+    return ListSequencerOutputPorts();
 }
 
 SystemInformation QtPlatform::GetSystemInformation()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+#include <QProcess>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,24 +11,33 @@
 namespace sorvanta::ui {
 
 // Platform on Linux: programs started with QProcess (never through a shell),
-// system information from uname and /proc, the screen size from Qt, the file
-// manager that the desktop opens directories with.
+// system information from uname and /proc, MIDI ports from the ALSA
+// sequencer, the screen size from Qt, the file manager that the desktop opens
+// directories with.
 class QtPlatform : public Platform {
 public:
-    // While a started program runs, blockedWhileWaiting (the main window's
-    // menu bar) takes no input, so no second command starts meanwhile; the
-    // window keeps repainting.
-    explicit QtPlatform(QWidget* blockedWhileWaiting = nullptr);
+    // Told with the program's path when a started program begins to run
+    // (true) and when it has ended (false), so the window can keep other
+    // commands from starting and offer to stop it meanwhile.
+    using RunningChanged = std::function<void(const std::string& program, bool running)>;
+    explicit QtPlatform(RunningChanged runningChanged = {});
 
-    bool RunProgramAndWait(const std::string& commandLine, const std::string& argument) override;
+    ProgramOutcome RunProgramAndWait(const std::vector<std::string>& programAndArguments) override;
     SystemInformation GetSystemInformation() override;
+    std::optional<std::vector<MidiOutputPort>> MidiOutputPorts() override;
     int ScreenWidth() override;
     int ScreenHeight() override;
     std::string ProgramDirectory() override;
     bool OpenInFileManager(const std::string& directory) override;
 
+    bool IsProgramRunning() const { return running != nullptr; }
+    // Ends the program started last: asked to end first, killed when it
+    // has not ended a few seconds later.
+    void StopRunningProgram();
+
 private:
-    QPointer<QWidget> blockedWhileWaiting;
+    RunningChanged runningChanged;
+    QPointer<QProcess> running;
 };
 
 // The parts of /proc files that the About box shows; separate so they can be

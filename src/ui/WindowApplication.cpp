@@ -1,8 +1,11 @@
 #include "ui/WindowApplication.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QMenu>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "commands/CheckTracksForBalance.h"
 #include "commands/ChooseTracks.h"
@@ -16,7 +19,9 @@
 #include "commands/MakeMidiFile.h"
 #include "commands/NewPiece.h"
 #include "commands/OpenPiece.h"
+#include "commands/PlayMidiFile.h"
 #include "commands/SaveChanges.h"
+#include "commands/SelectPrograms.h"
 #include "commands/SettingsDialog.h"
 #include "commands/StartUp.h"
 #include "edits/UndoEdit.h"
@@ -38,7 +43,8 @@ namespace sorvanta::ui {
 WindowApplication::WindowApplication()
     : window(std::make_unique<MainWindow>()),
       ui(std::make_unique<QtUserInterface>(*window, [this] { return session.scaleWindows; })),
-      platform(std::make_unique<QtPlatform>(window->menuBar())),
+      platform(std::make_unique<QtPlatform>(
+          [this](const std::string& program, bool running) { ProgramRunning(program, running); })),
       view(std::make_unique<QtMainWindowView>(*window, session))
 {
     itemCounts = std::make_unique<ItemCountColumn>(session, *ui);
@@ -103,6 +109,62 @@ void WindowApplication::BindCommands()
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui); });
     Bind("mnuMisDirectory", [this] { ChangeDirectory(session, *ui, *view); });
     Bind("mnuMiscConvert", [this] { ConvertOlderPiece(session, *ui, *view); });
+
+    Bind("mnuPlayMid", [this] { (void)PlayMidiFile(session, *ui, *platform); });
+    Bind("mnuPlayAuxiliary", [this] { (void)RunAuxiliaryProgram(session, *ui, *platform); });
+    Bind("mnuMiscSelectPlayer", [this] { SelectDefaultPlayer(session, *ui); });
+    Bind("mnuMiscAuxiliary", [this] { SelectAuxiliaryProgram(session, *ui); });
+    Bind("mnuMiscMidiMapper", [this] { SelectMidiOutput(session, *ui, *platform); });
+    BindStop();
+}
+
+void WindowApplication::BindStop()
+{
+    QAction* stop = window->MenuAction(QStringLiteral("mnuPlayStop"));
+    QObject::connect(stop, &QAction::triggered, window.get(), [this] { platform->StopRunningProgram(); });
+    stop->setEnabled(false);
+    // Esc stops the player too; it is only armed while one runs, so the
+    // entry screen keeps its own Esc.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
+    escape->setObjectName(QStringLiteral("stopShortcut"));
+    escape->setContext(Qt::WindowShortcut);
+    escape->setEnabled(false);
+    QObject::connect(escape, &QShortcut::activated, window.get(), [this] { platform->StopRunningProgram(); });
+}
+
+void WindowApplication::ProgramRunning(const std::string& program, bool running)
+{
+    QAction* stop = window->MenuAction(QStringLiteral("mnuPlayStop"));
+    auto* escape = window->findChild<QShortcut*>(QStringLiteral("stopShortcut"));
+    const QString name = QFileInfo(QString::fromLocal8Bit(program.c_str())).fileName();
+    if (running) {
+        enabledBeforeRunning.clear();
+        for (const char* menuName : {"mnuFile", "mnuEdit", "mnuPlay", "mnuMisc"}) {
+            QMenu* menu = window->Menu(QLatin1String(menuName));
+            const bool isPlay = menu->objectName() == QLatin1String("mnuPlay");
+            QList<QAction*> actions = menu->actions();
+            if (!isPlay)
+                actions = {menu->menuAction()};
+            for (QAction* action : actions) {
+                if (action == stop || action->isSeparator())
+                    continue;
+                enabledBeforeRunning.emplace_back(action, action->isEnabled());
+                action->setEnabled(false);
+            }
+        }
+        stop->setText(QStringLiteral("S&top %1").arg(name));
+        stop->setEnabled(true);
+        escape->setEnabled(true);
+        window->SetStatusText(1, QStringLiteral("%1 is running: Esc, or Play, Stop ends it").arg(name));
+        return;
+    }
+    for (const auto& [action, enabled] : enabledBeforeRunning)
+        action->setEnabled(enabled);
+    enabledBeforeRunning.clear();
+    stop->setText(QStringLiteral("S&top"));
+    stop->setEnabled(false);
+    escape->setEnabled(false);
+    window->SetStatusText(1, QString());
 }
 
 // The per-track column shows durations while the Play menu is in use and

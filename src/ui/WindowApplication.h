@@ -2,11 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
 #include "commands/Session.h"
 #include "entry/SessionPieceReader.h"
+
+class QAction;
 
 namespace sorvanta {
 class EntryPresenter;
@@ -64,6 +69,10 @@ private:
     void EntryActed();
     // The open Locate Imbalance list, measured again.
     void RemeasureBars();
+    // While a player or the auxiliary program runs, only Stop and Help can
+    // be chosen; the window keeps repainting.
+    void ProgramRunning(const std::string& program, bool running);
+    void BindStop();
 
     Session session;
     std::unique_ptr<MainWindow> window;
@@ -78,6 +87,7 @@ private:
     ImbalanceWindow* imbalanceWindow = nullptr;  // owned by the window, made when first needed
     SessionPieceReader pieceReader{session};
     PianoRollDock* pianoRoll = nullptr;  // owned by the window
+    std::vector<std::pair<QAction*, bool>> enabledBeforeRunning;
 };
 
 }  // namespace sorvanta::ui

@@ -2,15 +2,15 @@
 
 namespace sorvanta::testing {
 
-bool FakePlatform::RunProgramAndWait(const std::string& commandLine, const std::string& argument)
+ProgramOutcome FakePlatform::RunProgramAndWait(const std::vector<std::string>& programAndArguments)
 {
-    runs.push_back({commandLine, argument});
-    if (scriptedRunResults.empty()) {
-        return true;
+    runs.push_back(programAndArguments);
+    if (scriptedOutcomes.empty()) {
+        return {true, 0};
     }
-    const bool started = scriptedRunResults.front();
-    scriptedRunResults.pop_front();
-    return started;
+    const ProgramOutcome outcome = scriptedOutcomes.front();
+    scriptedOutcomes.pop_front();
+    return outcome;
 }
 
 }  // namespace sorvanta::testing

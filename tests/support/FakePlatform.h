@@ -12,13 +12,12 @@ namespace sorvanta::testing {
 // (started successfully when the script is empty).
 class FakePlatform : public Platform {
 public:
-    struct Run {
-        std::string commandLine;
-        std::string argument;
-    };
-
-    std::vector<Run> runs;
-    std::deque<bool> scriptedRunResults;
+    // The programs started, program first; answered from scriptedOutcomes
+    // (started, exit status 0, when the script is empty).
+    std::vector<std::vector<std::string>> runs;
+    std::deque<ProgramOutcome> scriptedOutcomes;
+    // Nothing: no sequencer.
+    std::optional<std::vector<MidiOutputPort>> midiOutputPorts = std::vector<MidiOutputPort>{};
     SystemInformation systemInformation{"Linux 6.1.0", "Test CPU", true, 1000, 500};
     int screenWidth = 1024;
     int screenHeight = 768;
@@ -26,7 +25,8 @@ public:
     std::vector<std::string> fileManagerDirectories;
     bool fileManagerStarts = true;
 
-    bool RunProgramAndWait(const std::string& commandLine, const std::string& argument) override;
+    ProgramOutcome RunProgramAndWait(const std::vector<std::string>& programAndArguments) override;
+    std::optional<std::vector<MidiOutputPort>> MidiOutputPorts() override { return midiOutputPorts; }
     SystemInformation GetSystemInformation() override { return systemInformation; }
     int ScreenWidth() override { return screenWidth; }
     int ScreenHeight() override { return screenHeight; }

@@ -62,6 +62,8 @@ const MenuItemRow menuRows[] = {
     {"mnuPlay", "mnuPlyBalance", "&Balance Tracks...", 22},
     {"mnuPlay", "mnuPlySuppress", "&Suppress...", 22},
     {"mnuPlay", "mnuPlyReinstate", "&Reinstate...", 22},
+    {"mnuPlay", "mnuPlayStopLine", "-", 22},
+    {"mnuPlay", "mnuPlayStop", "S&top", 22},
     {"mnuMisc", "mnuMisParameters", "&Set Parameters...", 25},
     {"mnuMisc", "mnuMisDirectory", "Change &Directory...", 26},
     {"mnuMisc", "mnuMiscSelectPlayer", "Select Default &Player", 37},

@@ -2,6 +2,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTimer>
+
+#include "commands/ProgramCommandLine.h"
 #include "ui/QtPlatform.h"
 
 namespace sorvanta::ui {
@@ -25,42 +29,77 @@ protected:
     QtPlatform platform;
 };
 
-TEST_F(QtPlatformPrograms, ArgumentWithBlanksArrivesAsOneArgument)
+TEST_F(QtPlatformPrograms, EachArgumentArrivesAsItIsWithoutAShell)
 {
-    const fs::path target = directory / "MY PIECE.MID";
-    EXPECT_TRUE(platform.RunProgramAndWait("touch", target.string()));
+    const fs::path target = directory / "MY PIECE; touch \"x\" $(id).MID";
+    const ProgramOutcome outcome = platform.RunProgramAndWait({"touch", target.string()});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_TRUE(fs::exists(target));
-    EXPECT_FALSE(fs::exists(directory / "MY"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 1);
 }
 
-TEST_F(QtPlatformPrograms, CommandTextIsNeverInterpretedByAShell)
-{
-    const fs::path marker = directory / "marker";
-    EXPECT_TRUE(platform.RunProgramAndWait("true ; touch " + marker.string(), ""));
-    EXPECT_TRUE(platform.RunProgramAndWait("true $(touch " + marker.string() + ")", ""));
-    EXPECT_FALSE(fs::exists(marker));
-}
-
-TEST_F(QtPlatformPrograms, QuotedWordsOfTheCommandStayTogether)
-{
-    const fs::path target = directory / "a b";
-    EXPECT_TRUE(platform.RunProgramAndWait("touch \"" + target.string() + "\"", ""));
-    EXPECT_TRUE(fs::exists(target));
-}
-
-TEST_F(QtPlatformPrograms, WaitsUntilTheProgramHasEnded)
+TEST_F(QtPlatformPrograms, WaitsUntilTheProgramHasEndedAndReturnsItsStatus)
 {
     const fs::path target = directory / "late";
-    EXPECT_TRUE(platform.RunProgramAndWait(
-        "sh -c \"sleep 0.2; touch '" + target.string() + "'\"", ""));
+    const ProgramOutcome outcome =
+        platform.RunProgramAndWait({"sh", "-c", "sleep 0.2; touch \"$0\"; exit 3", target.string()});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitStatus, 3);
     EXPECT_TRUE(fs::exists(target));
 }
 
 TEST_F(QtPlatformPrograms, MissingOrEmptyProgramIsReported)
 {
-    EXPECT_FALSE(platform.RunProgramAndWait("no-such-player-program", "x.MID"));
-    EXPECT_FALSE(platform.RunProgramAndWait("", ""));
-    EXPECT_FALSE(platform.RunProgramAndWait("   ", ""));
+    EXPECT_FALSE(platform.RunProgramAndWait({"no-such-player-program", "x.MID"}).started);
+    EXPECT_FALSE(platform.RunProgramAndWait({}).started);
+    EXPECT_FALSE(platform.RunProgramAndWait({""}).started);
+}
+
+TEST_F(QtPlatformPrograms, StopEndsTheRunningProgramAndTellsBothChanges)
+{
+    std::vector<std::pair<std::string, bool>> changes;
+    QtPlatform stoppable([&](const std::string& program, bool running) { changes.emplace_back(program, running); });
+    QTimer::singleShot(100, [&] {
+        EXPECT_TRUE(stoppable.IsProgramRunning());
+        stoppable.StopRunningProgram();
+    });
+    const ProgramOutcome outcome = stoppable.RunProgramAndWait({"sleep", "30"});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_NE(outcome.exitStatus, 0);
+    EXPECT_FALSE(stoppable.IsProgramRunning());
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, bool>>{{"sleep", true}, {"sleep", false}}));
+}
+
+// The setting is split in the core; it must read a command line exactly as
+// Qt's own splitter does.
+TEST(CommandLineSplitting, MatchesQtsSplitter)
+{
+    const std::vector<std::string> lines{
+        "timidity",
+        "  aplaymidi   -p 20:0 %f ",
+        "\"/opt/My Player/play\" --file=%f",
+        "play \"a \"\"\"quoted\"\"\" word\" end",
+        "one\"two three\"four",
+        "empty \"\" quotes",
+        "tab\tseparated\nwords",
+        "unclosed \"quote here",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> qt;
+        for (const QString& word : QProcess::splitCommand(QString::fromStdString(line)))
+            qt.push_back(word.toStdString());
+        EXPECT_EQ(SplitCommandLine(line), qt);
+    }
+    for (const std::string word : {"plain", "with blank", "with \"quote\"", "\"", ""}) {
+        SCOPED_TRACE(word);
+        const QStringList back = QProcess::splitCommand(QString::fromStdString("prog " + QuoteCommandWord(word)));
+        ASSERT_EQ(back.size(), word.empty() ? 1 : 2);
+        if (!word.empty()) {
+            EXPECT_EQ(back[1].toStdString(), word);
+        }
+    }
 }
 
 TEST(QtPlatformInformation, ProcFilesAreRead)
