@@ -13,6 +13,7 @@
 #include "storage/ConvertOldPiece.h"
 #include "storage/FileWriteResult.h"
 #include "storage/HeaderFile.h"
+#include "storage/TableMessages.h"
 
 namespace sorvanta {
 namespace {
@@ -62,10 +63,12 @@ void OpenConvertedPiece(Session& session, UserInterface& ui, MainWindowView& vie
 
     session.piece.header = converted.header;
     session.piece.header.fileDirectory = session.fileDirectory;
-    if (!AllocatePiece(session.piece, ui)) {
+    if (const TableResult sized = AllocatePiece(session.piece); !sized.Ok()) {
+        ShowTableProblem(ui, sized);
         session.fileOpenFlag = false;
         return;
     }
+    ShowEmptyTrackColumn(ui, session.piece.TrackCount());
     session.fileOpenFlag = true;
     session.trackSelection.assign(static_cast<std::size_t>(session.piece.header.trackCount), '1');
     // A track that stops on a wrong item has said so and keeps what was
