@@ -25,6 +25,8 @@
     X(Edit) \
     X(Undo) \
     X(Redo) \
+    X(Play) \
+    X(Convert) \
     /* end of the commands */
 
 namespace sorvanta::cli {

@@ -16,7 +16,6 @@
 #include "storage/TableMessages.h"
 
 namespace sorvanta {
-namespace {
 
 void ShowConversionFailure(UserInterface& ui, const ConversionResult& result, const std::string& title)
 {
@@ -48,6 +47,15 @@ void ShowConversionFailure(UserInterface& ui, const ConversionResult& result, co
         return;
     }
 }
+
+void ShowOldPathProblem(UserInterface& ui, OldPathProblem problem)
+{
+    ui.ShowMessage(problem == OldPathProblem::NotPlyFile ? "Only titles with .PLY extension can be selected"
+                                                         : "Invalid Directory",
+                   ConvertChoiceTitle, MessageIcon::Exclamation);
+}
+
+namespace {
 
 // The converted piece becomes the open piece, compiled from its new track
 // files.
@@ -95,9 +103,7 @@ void ConvertOlderPiece(Session& session, UserInterface& ui, MainWindowView& view
     }
     const auto located = LocateOldPiece(*chosen);
     if (const auto* problem = std::get_if<OldPathProblem>(&located)) {
-        ui.ShowMessage(*problem == OldPathProblem::NotPlyFile ? "Only titles with .PLY extension can be selected"
-                                                              : "Invalid Directory",
-                       ConvertChoiceTitle, MessageIcon::Exclamation);
+        ShowOldPathProblem(ui, *problem);
         return;
     }
     const OldPiece& old = std::get<OldPiece>(located);

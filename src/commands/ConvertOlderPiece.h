@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "storage/ConvertOldPiece.h"
+
 namespace sorvanta {
 
 struct Session;
@@ -17,5 +21,10 @@ inline constexpr const char* ConvertFilter = "Midi Files (*.PLY)|*.PLY";
 // directory in the file directory and opens the result, marked changed (its
 // compiled items reach the header file with the next Save).
 void ConvertOlderPiece(Session& session, UserInterface& ui, MainWindowView& view);
+
+// Why a chosen path or a conversion was refused, as the command says it;
+// title is the old piece's.
+void ShowOldPathProblem(UserInterface& ui, OldPathProblem problem);
+void ShowConversionFailure(UserInterface& ui, const ConversionResult& result, const std::string& title);
 
 }  // namespace sorvanta
