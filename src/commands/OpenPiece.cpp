@@ -185,7 +185,9 @@ void OpenPiece(Session& session, UserInterface& ui, MainWindowView& view, std::o
     if (given) {
         path = *given;
     } else {
-        const auto chosen = ui.ChooseOpenFile(OpenFilter, session.fileDirectory);
+        // A newcomer, who has opened nothing yet, starts among the samples.
+        const bool firstOpen = session.recentFiles.empty() && !session.samplesDirectory.empty();
+        const auto chosen = ui.ChooseOpenFile(OpenFilter, firstOpen ? session.samplesDirectory : session.fileDirectory);
         if (!chosen) {
             return;
         }

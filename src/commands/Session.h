@@ -50,6 +50,7 @@ struct Session {
     bool scaleWindows = false;          // "Resolution" on and the screen not at the design width
     std::string helpFile = HelpFileName;  // the full path once found
     bool helpFileFound = false;
+    std::string samplesDirectory;  // the sample pieces, when they are there
 };
 
 }  // namespace sorvanta

@@ -17,6 +17,7 @@
 #include "ports/ShowError.h"
 #include "ports/UserInterface.h"
 #include "storage/FindHelpFile.h"
+#include "storage/InstalledDataDirectories.h"
 #include "storage/Profile.h"
 #include "storage/ReadPieceDefaults.h"
 
@@ -33,11 +34,17 @@ std::string UpperCase(std::string text)
     return text;
 }
 
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 void LookForHelpFile(Session& session, UserInterface& ui, Platform& platform)
 {
     const std::string programDirectory = platform.ProgramDirectory();
-    const char* pathVariable = std::getenv("PATH");
-    if (auto found = FindHelpFileIn(programDirectory, pathVariable != nullptr ? pathVariable : "")) {
+    if (auto found = FindHelpFileIn(programDirectory, Environment("PATH"),
+                                    InstalledDataDirectories(programDirectory, Environment("XDG_DATA_DIRS")))) {
         session.helpFile = found->string();
         session.helpFileFound = true;
         return;
@@ -112,6 +119,9 @@ void LoadMainWindow(Session& session, UserInterface& ui, MainWindowView& view, P
 
     session.skipDialog = false;
     session.recentFiles = RecentLoad();
+    if (const auto samples = FindSamplesDirectory(platform.ProgramDirectory(), Environment("XDG_DATA_DIRS"))) {
+        session.samplesDirectory = samples->string();
+    }
     view.ShowRecentFiles(session.recentFiles);
 
     session.fileDirectory = GetFilePath();

@@ -18,7 +18,8 @@ std::optional<std::filesystem::path> HelpFileIn(const std::filesystem::path& dir
 }  // namespace
 
 std::optional<std::filesystem::path> FindHelpFileIn(const std::filesystem::path& programDirectory,
-                                                    std::string_view pathVariable)
+                                                    std::string_view pathVariable,
+                                                    const std::vector<std::filesystem::path>& installed)
 {
     if (auto found = HelpFileIn(programDirectory)) {
         return found;
@@ -35,6 +36,11 @@ std::optional<std::filesystem::path> FindHelpFileIn(const std::filesystem::path&
             break;
         }
         pathVariable.remove_prefix(colon + 1);
+    }
+    for (const auto& directory : installed) {
+        if (auto found = HelpFileIn(directory)) {
+            return found;
+        }
     }
     return std::nullopt;
 }

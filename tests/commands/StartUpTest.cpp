@@ -119,7 +119,7 @@ TEST_F(StartUpTest, AMissingHelpFileIsReportedOnceAndTheProgramRunsOn)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Help file not available");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(ui.messages[0].text, "KEBL.HLP not found in your path.\n\nCopy KEBL.HLP to directory " +
+    EXPECT_EQ(ui.messages[0].text, "SORVANTA.HLP not found in your path.\n\nCopy SORVANTA.HLP to directory " +
                                        scratch.Path().string() +
                                        " if you wish to obtain help while running this program.");
     EXPECT_FALSE(session.helpFileFound);
@@ -131,12 +131,12 @@ TEST_F(StartUpTest, TheHelpFileIsFoundOnThePath)
     Settings("");
     const auto helpDirectory = scratch.Path() / "help";
     std::filesystem::create_directory(helpDirectory);
-    testing::WriteBytes(helpDirectory / "kebl.hlp", "<html></html>");
+    testing::WriteBytes(helpDirectory / "sorvanta.hlp", "<html></html>");
     setenv("PATH", ("/nonexistent:" + helpDirectory.string()).c_str(), 1);
     ASSERT_TRUE(StartUp(session, ui, view, platform));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(session.helpFileFound);
-    EXPECT_EQ(session.helpFile, (helpDirectory / "kebl.hlp").string());
+    EXPECT_EQ(session.helpFile, (helpDirectory / "sorvanta.hlp").string());
 }
 
 }  // namespace
