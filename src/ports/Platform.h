@@ -14,6 +14,7 @@ struct SystemInformation {
     bool mathCoprocessor = false;
     std::optional<long> freeMemoryKb;
     std::optional<long> largestFreeBlockKb;
+    std::string mode;           // the machine the system runs in, e.g. "x86_64"
 };
 
 // One MIDI output port of the system's sequencer.

@@ -156,8 +156,10 @@ SystemInformation QtPlatform::GetSystemInformation()
 {
     SystemInformation info;
     utsname names{};
-    if (uname(&names) == 0)
+    if (uname(&names) == 0) {
         info.systemName = std::string(names.sysname) + " " + names.release;
+        info.mode = names.machine;
+    }
     const ProcessorInfo processor = ParseCpuInfo(ReadWholeFile("/proc/cpuinfo"));
     info.processor = processor.model;
     info.mathCoprocessor = processor.hasFpu;

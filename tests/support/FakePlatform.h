@@ -18,7 +18,7 @@ public:
     std::deque<ProgramOutcome> scriptedOutcomes;
     // Nothing: no sequencer.
     std::optional<std::vector<MidiOutputPort>> midiOutputPorts = std::vector<MidiOutputPort>{};
-    SystemInformation systemInformation{"Linux 6.1.0", "Test CPU", true, 1000, 500};
+    SystemInformation systemInformation{"Linux 6.1.0", "Test CPU", true, 1000, 500, "x86_64"};
     int screenWidth = 1024;
     int screenHeight = 768;
     std::string programDirectory = "/opt/sorvanta";
