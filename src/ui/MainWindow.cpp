@@ -133,6 +133,7 @@ void MainWindow::BuildRecentFileEntries(QMenu* fileMenu)
         action->setObjectName(QStringLiteral("mnuFileArray(%1)").arg(i));
         action->setProperty("helpContext", 11);
         action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this] { lastCommandContext = 11; });
         if (i > 0) {
             connect(action, &QAction::triggered, this, [this, i] {
                 if (recentFileChosen)
@@ -177,7 +178,10 @@ void MainWindow::BindCommand(const QString& objectName, std::function<void()> co
     if (!action)
         return;
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    connect(action, &QAction::triggered, this, [this, action, command = std::move(command)] {
+        lastCommandContext = action->property("helpContext").toInt();
+        command();
+    });
     action->setEnabled(true);
 }
 

@@ -50,6 +50,10 @@ public:
     QString StatusText(int panel) const;
     void SetElapsedText(const QString& text);
 
+    // The help context of the menu item chosen last: the topic of the
+    // dialog it opened.
+    int LastCommandContext() const { return lastCommandContext; }
+
     TrackColumn& Tracks() { return *trackColumn; }
     // Where the entry fields go.
     QWidget* EntryArea() const { return entryArea; }
@@ -74,6 +78,7 @@ private:
     std::function<bool()> mayClose;
     std::function<void(int)> recentFileChosen;
     bool closeApproved = false;
+    int lastCommandContext = 0;
 };
 
 }  // namespace sorvanta::ui

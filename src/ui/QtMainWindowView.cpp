@@ -87,8 +87,16 @@ void QtMainWindowView::LeaveEntryMode()
     window.SetStatusText(2, QLatin1String(commandtext::MenuInstructions));
 }
 
-// The window opens no help viewer of its own yet, so there is none to close.
-void QtMainWindowView::CloseHelpViewer() {}
+void QtMainWindowView::OnCloseHelpViewer(std::function<void()> close)
+{
+    closeHelpViewer = std::move(close);
+}
+
+void QtMainWindowView::CloseHelpViewer()
+{
+    if (closeHelpViewer)
+        closeHelpViewer();
+}
 
 void QtMainWindowView::ShowDirectoryDialog(DirectoryDialog& dialog)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ports/MainWindowView.h"
@@ -36,6 +37,8 @@ public:
     void EnterEntryMode() override;
     void LeaveEntryMode() override;
     void CloseHelpViewer() override;
+    // What closing the help viewer takes; the Help menu owns the viewer.
+    void OnCloseHelpViewer(std::function<void()> close);
     void ShowDirectoryDialog(DirectoryDialog& dialog) override;
 
 private:
@@ -43,6 +46,7 @@ private:
     const Session& session;
     EntryAreaBinding* entry = nullptr;
     std::unique_ptr<DirectoryWindow> directoryWindow;
+    std::function<void()> closeHelpViewer;
 };
 
 }  // namespace sorvanta::ui

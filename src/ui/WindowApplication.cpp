@@ -33,6 +33,7 @@
 #include "ui/ImbalanceWindow.h"
 #include "ui/PianoRollDock.h"
 #include "ui/PianoRollView.h"
+#include "ui/HelpMenu.h"
 #include "ui/MainWindow.h"
 #include "ui/QtMainWindowView.h"
 #include "ui/QtPlatform.h"
@@ -56,6 +57,12 @@ WindowApplication::WindowApplication()
     session.observers.Subscribe(pianoRoll->Roll());
     QObject::connect(entryScreen, &EntryScreen::PresenterActed, window.get(), [this] { EntryActed(); });
     BindCommands();
+    // The entry screen's topic is that of Add/Edit/Scan Notes.
+    constexpr int entryScreenContext = 13;
+    helpMenu = std::make_unique<HelpMenu>(*window, session, *platform, [this] {
+        return entryScreen->Presenter().State().entryMode ? entryScreenContext : 0;
+    });
+    view->OnCloseHelpViewer([this] { helpMenu->CloseViewer(); });
 }
 
 WindowApplication::~WindowApplication()

@@ -23,6 +23,7 @@ namespace sorvanta::ui {
 class EntryScreen;
 class ImbalanceWindow;
 class PianoRollDock;
+class HelpMenu;
 class MainWindow;
 class QtMainWindowView;
 class QtPlatform;
@@ -48,6 +49,7 @@ public:
     QtUserInterface& Ui() { return *ui; }
     QtMainWindowView& View() { return *view; }
     PianoRollDock& PianoRoll() { return *pianoRoll; }
+    HelpMenu& Help() { return *helpMenu; }
 
 private:
     void BindCommands();
@@ -87,6 +89,7 @@ private:
     ImbalanceWindow* imbalanceWindow = nullptr;  // owned by the window, made when first needed
     SessionPieceReader pieceReader{session};
     PianoRollDock* pianoRoll = nullptr;  // owned by the window
+    std::unique_ptr<HelpMenu> helpMenu;
     std::vector<std::pair<QAction*, bool>> enabledBeforeRunning;
 };
 
