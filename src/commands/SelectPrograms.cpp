@@ -4,6 +4,7 @@
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "commands/StartUp.h"
+#include "ports/DialogForm.h"
 #include "ports/Platform.h"
 #include "ports/UserInterface.h"
 #include "storage/Profile.h"
@@ -42,6 +43,16 @@ std::string CurrentArguments(const std::string& player, const std::string& progr
     return arguments.empty() ? std::string(PlayedFilePlaceholder) : arguments;
 }
 
+// A device's name is shown as it is, not read for access keys.
+std::string EscapeAccessKeys(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        escaped += c == '&' ? std::string("&&") : std::string(1, c);
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void SelectDefaultPlayer(Session& session, UserInterface& ui)
@@ -50,11 +61,16 @@ void SelectDefaultPlayer(Session& session, UserInterface& ui)
     if (!program) {
         return;
     }
-    const auto arguments = ui.InputFileName(
-        std::string("Arguments for ") + *program + " (" + PlayedFilePlaceholder + " stands for the .MID file)",
-        SelectPlayerTitle, CurrentArguments(session.defaultPlayer, *program));
-    // No arguments typed: the file is the only one, as without the question.
-    session.defaultPlayer = QuoteCommandWord(*program) + " " + (arguments ? *arguments : PlayedFilePlaceholder);
+    DialogForm form("frmSelectPlayer", SelectPlayerTitle);
+    form.AddText("txtArguments",
+                 std::string("Arguments for ") + *program + " (" + PlayedFilePlaceholder + " stands for the .MID file)",
+                 CurrentArguments(session.defaultPlayer, *program));
+    if (ui.RunDialog(form) != DialogOutcome::Ok) {
+        return;
+    }
+    const std::string& arguments = form.Value("txtArguments");
+    // Without arguments the file is the only one, added when playing.
+    session.defaultPlayer = QuoteCommandWord(*program) + (arguments.empty() ? "" : " " + arguments);
     KeepSetting(ui, "DefaultPlayer", session.defaultPlayer, SelectPlayerTitle);
 }
 
@@ -76,25 +92,28 @@ void SelectMidiOutput(Session& session, UserInterface& ui, Platform& platform)
                        NoOutputName, MessageIcon::Information);
         return;
     }
-    std::vector<std::string> entries;
-    int current = -1;
-    for (const MidiOutputPort& port : *ports) {
+    // One option button per port, and the synthesizer last.
+    std::vector<FieldChoice> choices;
+    std::string current = "optSynthesizer";
+    for (std::size_t p = 0; p < ports->size(); ++p) {
+        const MidiOutputPort& port = (*ports)[p];
+        const std::string name = "optPort(" + std::to_string(p) + ")";
         if (session.defaultPlayer == PortPlayer(port)) {
-            current = static_cast<int>(entries.size());
+            current = name;
         }
-        entries.push_back(port.name + " (" + port.address + ")");
+        choices.push_back({name, EscapeAccessKeys(port.name + " (" + port.address + ")"), ""});
     }
-    const int synthesizer = static_cast<int>(entries.size());
-    entries.push_back(SoftwareSynthesizerEntry);
-    // A player of the user's own is none of the entries; the synthesizer is
-    // then only preset.
-    const auto chosen = ui.ChooseFromList("Play the .MID file through:", SelectOutputTitle, entries,
-                                          current < 0 ? synthesizer : current);
-    if (!chosen || *chosen < 0 || *chosen > synthesizer) {
+    choices.push_back({"optSynthesizer", SoftwareSynthesizerEntry, ""});
+    DialogForm form("frmSelectOutput", SelectOutputTitle);
+    form.AddOptions("fraOutput", "Play the .MID file through:", choices, current);
+    if (ui.RunDialog(form) != DialogOutcome::Ok) {
         return;
     }
-    session.defaultPlayer =
-        *chosen == synthesizer ? std::string(BuiltInDefaultPlayer) : PortPlayer((*ports)[static_cast<std::size_t>(*chosen)]);
+    const auto chosen = form.Chosen("fraOutput");
+    if (!chosen) {
+        return;
+    }
+    session.defaultPlayer = *chosen == ports->size() ? std::string(BuiltInDefaultPlayer) : PortPlayer((*ports)[*chosen]);
     KeepSetting(ui, "DefaultPlayer", session.defaultPlayer, SelectOutputTitle);
 }
 

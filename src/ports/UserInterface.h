@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "ports/DialogOutcome.h"
 
@@ -41,14 +40,6 @@ public:
     // by the user until OK (accepted by every rule) or Cancel. The form's
     // fields hold what the dialog showed last.
     virtual DialogOutcome RunDialog(DialogForm& form) = 0;
-    // The index of one entry of a list (preset at current); empty optional
-    // when cancelled. A front end that shows no lists (a terminal, a
-    // script) answers as cancelled, which changes nothing.
-    virtual std::optional<int> ChooseFromList(const std::string& /*prompt*/, const std::string& /*title*/,
-                                              const std::vector<std::string>& /*entries*/, int /*current*/)
-    {
-        return std::nullopt;
-    }
     virtual void Beep() = 0;
     virtual void SetBusy(bool busy) = 0;
     // panel 1 is pnlComment1 (help/progress line), panel 2 pnlComment2 (instructions).

@@ -177,27 +177,6 @@ DialogOutcome QtUserInterface::RunDialog(DialogForm& form)
     return outcome;
 }
 
-std::optional<int> QtUserInterface::ChooseFromList(const std::string& prompt, const std::string& title,
-                                                   const std::vector<std::string>& entries, int current)
-{
-    // Entries name devices and programs, spelt as the system spells them.
-    QStringList items;
-    for (const std::string& entry : entries)
-        items << FileNameToQString(entry);
-    QInputDialog dialog(&window);
-    dialog.setObjectName(QStringLiteral("listBox"));
-    dialog.setWindowTitle(MessageToQString(title));
-    dialog.setLabelText(MessageToQString(prompt));
-    dialog.setComboBoxItems(items);
-    dialog.setComboBoxEditable(false);
-    if (current >= 0 && current < items.size())
-        dialog.setTextValue(items[current]);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const int chosen = static_cast<int>(items.indexOf(dialog.textValue()));
-    return chosen < 0 ? std::nullopt : std::optional(chosen);
-}
-
 void QtUserInterface::Beep()
 {
     QApplication::beep();

@@ -27,8 +27,6 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> InputFileName(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) override;
-    std::optional<int> ChooseFromList(const std::string& prompt, const std::string& title,
-                                      const std::vector<std::string>& entries, int current) override;
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
     DialogOutcome RunDialog(DialogForm& form) override;

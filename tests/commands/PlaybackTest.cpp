@@ -95,22 +95,32 @@ TEST_F(PlaybackTest, ProgramsThatCannotStartSayWhichSettingToChange)
 
 TEST_F(PlaybackTest, SelectDefaultPlayerKeepsTheProgramAndItsArguments)
 {
+    using UI = testing::FakeUserInterface;
     ui.scriptedFiles.push_back("/opt/My Synth/synth");
-    ui.scriptedInputs.push_back("--port 2 %f");
+    ui.scriptedDialogs.push_back({UI::Type("txtArguments", "--port 2 %f"), UI::PressOk()});
     SelectDefaultPlayer(session, ui);
+    EXPECT_EQ(ui.dialogs.back().shownValues["txtArguments"], "%f");
+    EXPECT_EQ(ui.dialogs.back().shownLabels["txtArguments"],
+              "Arguments for /opt/My Synth/synth (%f stands for the .MID file)");
     EXPECT_EQ(session.defaultPlayer, "\"/opt/My Synth/synth\" --port 2 %f");
     EXPECT_EQ(ProfileGet("DefaultPlayer"), session.defaultPlayer);
     EXPECT_EQ(PlayerCommand(session.defaultPlayer, "/m/A.MID"),
               (Words{"/opt/My Synth/synth", "--port", "2", "/m/A.MID"}));
 
-    // Choosing it again offers its arguments; no answer leaves the file alone.
+    // Choosing it again offers its arguments; Cancel there keeps the player.
     ui.scriptedFiles.push_back("/opt/My Synth/synth");
     SelectDefaultPlayer(session, ui);
-    EXPECT_EQ(ui.inputPrompts.back(), "Arguments for /opt/My Synth/synth (%f stands for the .MID file)");
-    EXPECT_EQ(session.defaultPlayer, "\"/opt/My Synth/synth\" %f");
+    EXPECT_EQ(ui.dialogs.back().shownValues["txtArguments"], "--port 2 %f");
+    EXPECT_EQ(session.defaultPlayer, "\"/opt/My Synth/synth\" --port 2 %f");
+
+    // No arguments: the file alone is handed over.
+    ui.scriptedFiles.push_back("/usr/bin/fluidsynth");
+    ui.scriptedDialogs.push_back({UI::Type("txtArguments", ""), UI::PressOk()});
+    SelectDefaultPlayer(session, ui);
+    EXPECT_EQ(session.defaultPlayer, "/usr/bin/fluidsynth");
 
     SelectDefaultPlayer(session, ui);  // Cancel in the Open dialog
-    EXPECT_EQ(session.defaultPlayer, "\"/opt/My Synth/synth\" %f");
+    EXPECT_EQ(session.defaultPlayer, "/usr/bin/fluidsynth");
     EXPECT_EQ(ui.fileFilters.back(), "Programs (*)|*|All Files (*.*)|*.*");
 
     ui.scriptedFiles.push_back("/usr/bin/score-viewer");
@@ -121,21 +131,21 @@ TEST_F(PlaybackTest, SelectDefaultPlayerKeepsTheProgramAndItsArguments)
 
 TEST_F(PlaybackTest, SelectOutputOffersTheSequencerPortsAndTheSynthesizer)
 {
+    using UI = testing::FakeUserInterface;
     platform.midiOutputPorts = std::vector<MidiOutputPort>{{"14:0", "Midi Through Port-0"},
-                                                           {"24:0", "Digital Piano MIDI 1"}};
-    ui.scriptedChoices.push_back(1);
+                                                           {"24:0", "Digital Piano & Co MIDI 1"}};
+    ui.scriptedDialogs.push_back({UI::Type("fraOutput", "optPort(1)"), UI::PressOk()});
     SelectMidiOutput(session, ui, platform);
-    ASSERT_EQ(ui.listChoices.size(), 1u);
-    EXPECT_EQ(ui.listChoices[0].entries, (Words{"Midi Through Port-0 (14:0)", "Digital Piano MIDI 1 (24:0)",
-                                                "Software synthesizer (timidity)"}));
-    EXPECT_EQ(ui.listChoices[0].current, 2);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].title, "Select Output");
+    EXPECT_EQ(ui.dialogs[0].shownValues["fraOutput"], "optSynthesizer");
     EXPECT_EQ(session.defaultPlayer, "aplaymidi -p 24:0 %f");
     EXPECT_EQ(ProfileGet("DefaultPlayer"), "aplaymidi -p 24:0 %f");
 
     // The port in use is preset; the synthesizer brings timidity back.
-    ui.scriptedChoices.push_back(2);
+    ui.scriptedDialogs.push_back({UI::Type("fraOutput", "optSynthesizer"), UI::PressOk()});
     SelectMidiOutput(session, ui, platform);
-    EXPECT_EQ(ui.listChoices[1].current, 1);
+    EXPECT_EQ(ui.dialogs[1].shownValues["fraOutput"], "optPort(1)");
     EXPECT_EQ(session.defaultPlayer, "timidity");
 
     SelectMidiOutput(session, ui, platform);  // cancelled
@@ -146,7 +156,7 @@ TEST_F(PlaybackTest, SelectOutputWithoutASequencerSaysSoAndKeepsThePlayer)
 {
     platform.midiOutputPorts = std::nullopt;
     SelectMidiOutput(session, ui, platform);
-    EXPECT_TRUE(ui.listChoices.empty());
+    EXPECT_TRUE(ui.dialogs.empty());
     EXPECT_EQ(ui.LastMessage().text, "The Midi Output is not available. Go to Control Panel to set it up.");
     EXPECT_EQ(ui.LastMessage().title, "Midi Output");
     EXPECT_EQ(session.defaultPlayer, "timidity");

@@ -94,25 +94,6 @@ public:
     std::optional<std::string> ChooseOpenFile(const std::string& filter,
                                               const std::string& initialDirectory) override;
     DialogOutcome RunDialog(DialogForm& form) override;
-    // Lists offered, answered from scriptedChoices (cancelled when empty).
-    struct ListChoice {
-        std::string prompt, title;
-        std::vector<std::string> entries;
-        int current;
-    };
-    std::vector<ListChoice> listChoices;
-    std::deque<std::optional<int>> scriptedChoices;
-    std::optional<int> ChooseFromList(const std::string& prompt, const std::string& title,
-                                      const std::vector<std::string>& entries, int current) override
-    {
-        listChoices.push_back({prompt, title, entries, current});
-        if (scriptedChoices.empty()) {
-            return std::nullopt;
-        }
-        const auto answer = scriptedChoices.front();
-        scriptedChoices.pop_front();
-        return answer;
-    }
     void Beep() override { ++beeps; }
     void SetBusy(bool on) override { busy = on; }
     void SetStatus(int panel, const std::string& text) override { status[panel] = text; }
