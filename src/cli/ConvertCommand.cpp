@@ -58,7 +58,7 @@ int RunConvert(const CliArguments& args, CliUserInterface& ui)
     }
     const FileWriteResult written = WriteHeaderFile(paths.HeaderFile(), piece, fileDirectory.string());
     if (!written.Ok()) {
-        ShowWriteFailure(ui, written, ConvertFileTitle);
+        ShowWriteFailure(ui, written, commandtext::ConvertFileTitle);
         return ExitFailure;
     }
     std::cout << paths.PieceDirectory().string() << "\n";

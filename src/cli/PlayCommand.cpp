@@ -29,7 +29,7 @@ int RunPlay(const CliArguments& args, CliUserInterface& ui)
     const std::string file = PlayedMidiFile(session.headerPath);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        ui.ShowMessage("There is no " + file + " to play yet (sorvanta-cli midi makes it)", PlayMidiFileTitle,
+        ui.ShowMessage("There is no " + file + " to play yet (sorvanta-cli midi makes it)", commandtext::PlayMidiFileTitle,
                        MessageIcon::Information, MessageButtons::Ok);
         return ExitFailure;
     }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "commands/CommandMessages.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/RecentFiles.h"
 #include "commands/SaveChanges.h"
@@ -24,14 +25,14 @@ void ShowConversionFailure(UserInterface& ui, const ConversionResult& result, co
     case Status::Converted:
         return;
     case Status::AlreadyExists:
-        ui.ShowMessage("File " + title + ".PCR" + " already exists", ConvertFileTitle, MessageIcon::Exclamation);
+        ui.ShowMessage("File " + title + ".PCR" + " already exists", commandtext::ConvertFileTitle, MessageIcon::Exclamation);
         return;
     case Status::TracksCollide:
         ui.ShowMessage("Tracks " + std::to_string(result.collidingTracks[0]) + " and " +
                            std::to_string(result.collidingTracks[1]) + " of " + title +
                            ".PLY both hold items, and both would become track 14 here. Nothing has been "
                            "converted.",
-                       ConvertFileTitle, MessageIcon::Exclamation);
+                       commandtext::ConvertFileTitle, MessageIcon::Exclamation);
         return;
     case Status::DamagedFile:
         ui.ShowMessage("The file " + result.file + " is damaged: " + result.reason + ". Nothing has been converted.",
@@ -39,10 +40,10 @@ void ShowConversionFailure(UserInterface& ui, const ConversionResult& result, co
         return;
     case Status::SystemError:
         if (result.errorNumber == 0) {
-            ui.ShowMessage("Could not write " + result.file + ": " + result.reason, ConvertFileTitle,
+            ui.ShowMessage("Could not write " + result.file + ": " + result.reason, commandtext::ConvertFileTitle,
                            MessageIcon::None);
         } else {
-            ui.ShowMessage(ErrorText(result.errorNumber) + " has occured", ConvertFileTitle, MessageIcon::None);
+            ui.ShowMessage(ErrorText(result.errorNumber) + " has occured", commandtext::ConvertFileTitle, MessageIcon::None);
         }
         return;
     }
@@ -52,7 +53,7 @@ void ShowOldPathProblem(UserInterface& ui, OldPathProblem problem)
 {
     ui.ShowMessage(problem == OldPathProblem::NotPlyFile ? "Only titles with .PLY extension can be selected"
                                                          : "Invalid Directory",
-                   ConvertChoiceTitle, MessageIcon::Exclamation);
+                   commandtext::ConvertChoiceTitle, MessageIcon::Exclamation);
 }
 
 namespace {
@@ -90,14 +91,14 @@ void OpenConvertedPiece(Session& session, UserInterface& ui, MainWindowView& vie
 void ConvertOlderPiece(Session& session, UserInterface& ui, MainWindowView& view)
 {
     if (ui.ShowMessage("This function will convert files created in Tidewell Player to the format for Sorvanta",
-                       ConvertConfirmTitle, MessageIcon::Stop, MessageButtons::OkCancel) != MessageResult::Ok) {
+                       commandtext::ConvertConfirmTitle, MessageIcon::Stop, MessageButtons::OkCancel) != MessageResult::Ok) {
         return;
     }
     if (session.changedFlag && !session.skipDialog &&
         !OfferToSaveChanges(session, ui, SavePrompt::BeforeRecentFile)) {
         return;
     }
-    const auto chosen = ui.ChooseOpenFile(ConvertFilter, session.fileDirectory);
+    const auto chosen = ui.ChooseOpenFile(commandtext::ConvertFilter, session.fileDirectory);
     if (!chosen) {
         return;
     }
@@ -120,7 +121,7 @@ void ConvertOlderPiece(Session& session, UserInterface& ui, MainWindowView& view
     }
     ui.SetBusy(false);
     ui.SetStatus(1, "");
-    ui.SetStatus(2, "Select a Menu Item");
+    ui.SetStatus(2, commandtext::MenuInstructions);
 }
 
 }  // namespace sorvanta

@@ -6,15 +6,16 @@
 
 namespace sorvanta {
 
-struct Session;
-class UserInterface;
-class MainWindowView;
-
-inline constexpr const char* ConvertCaption = "&Convert Tidewell Player files to Sorvanta";
+namespace commandtext {
 inline constexpr const char* ConvertConfirmTitle = "Convert Tidewell Player files to Sorvanta";
 inline constexpr const char* ConvertChoiceTitle = "Convert from Tidewell Player to Sorvanta";
 inline constexpr const char* ConvertFileTitle = "Convert Tidewell Player file to Sorvanta";
 inline constexpr const char* ConvertFilter = "Midi Files (*.PLY)|*.PLY";
+}  // namespace commandtext
+
+struct Session;
+class UserInterface;
+class MainWindowView;
 
 // Miscellaneous, Convert: after a confirmation and the save prompt, asks for
 // an older product's header file, copies that piece into a new piece

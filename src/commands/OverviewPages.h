@@ -43,6 +43,6 @@ private:
 std::vector<std::string> RequiredFiles(const OverviewFacts& facts);
 
 // The three sample pieces shipped with the program.
-inline constexpr const char* SamplePieces[] = {"BACH846", "CHOPIN7", "SATIE1"};
+inline constexpr const char* SamplePieces[] = {"BACH846", "SATIE1", "MINUETG"};
 
 }  // namespace sorvanta

@@ -1,6 +1,6 @@
 #include "commands/PlayMidiFile.h"
 
-#include "commands/FileMessages.h"
+#include "commands/CommandMessages.h"
 #include "commands/ProgramCommandLine.h"
 #include "commands/Session.h"
 #include "ports/UserInterface.h"
@@ -27,7 +27,7 @@ ProgramOutcome PlayMidiFile(const Session& session, UserInterface& ui, ProgramRu
         ui.ShowMessage("Program " + session.defaultPlayer +
                            " is not available. Check if you have this program or select another one "
                            "(Miscellaneous; Select Default Player",
-                       PlayMidiFileTitle, MessageIcon::Information);
+                       commandtext::PlayMidiFileTitle, MessageIcon::Information);
     }
     return outcome;
 }
@@ -38,7 +38,7 @@ ProgramOutcome RunAuxiliaryProgram(const Session& session, UserInterface& ui, Pr
         session.auxiliaryProgram.empty() ? ProgramOutcome{} : runner.RunProgramAndWait({session.auxiliaryProgram});
     if (!outcome.started) {
         ui.ShowMessage("Auxiliary program has not yet been set up (Miscellaneous; Select Auxiliary Program",
-                       RunAuxiliaryTitle, MessageIcon::Information);
+                       commandtext::RunAuxiliaryTitle, MessageIcon::Information);
     }
     return outcome;
 }

@@ -6,11 +6,13 @@
 
 namespace sorvanta {
 
-struct Session;
-class UserInterface;
-
+namespace commandtext {
 inline constexpr const char* PlayMidiFileTitle = "Play .MID File";
 inline constexpr const char* RunAuxiliaryTitle = "Run Auxiliary Program";
+}  // namespace commandtext
+
+struct Session;
+class UserInterface;
 
 // The open piece's .MID file: the header file's path with its last three
 // characters replaced by "MID".

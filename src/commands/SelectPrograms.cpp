@@ -57,7 +57,7 @@ std::string EscapeAccessKeys(const std::string& text)
 
 void SelectDefaultPlayer(Session& session, UserInterface& ui)
 {
-    const auto program = ui.ChooseOpenFile(ProgramFilter, "");
+    const auto program = ui.ChooseOpenFile(commandtext::ProgramFilter, "");
     if (!program) {
         return;
     }
@@ -76,7 +76,7 @@ void SelectDefaultPlayer(Session& session, UserInterface& ui)
 
 void SelectAuxiliaryProgram(Session& session, UserInterface& ui)
 {
-    const auto program = ui.ChooseOpenFile(ProgramFilter, "");
+    const auto program = ui.ChooseOpenFile(commandtext::ProgramFilter, "");
     if (!program) {
         return;
     }
@@ -103,7 +103,7 @@ void SelectMidiOutput(Session& session, UserInterface& ui, Platform& platform)
         }
         choices.push_back({name, EscapeAccessKeys(port.name + " (" + port.address + ")"), ""});
     }
-    choices.push_back({"optSynthesizer", SoftwareSynthesizerEntry, ""});
+    choices.push_back({"optSynthesizer", commandtext::SoftwareSynthesizerEntry, ""});
     DialogForm form("frmSelectOutput", SelectOutputTitle);
     form.AddOptions("fraOutput", "Play the .MID file through:", choices, current);
     if (ui.RunDialog(form) != DialogOutcome::Ok) {

@@ -2,13 +2,16 @@
 
 namespace sorvanta {
 
+namespace commandtext {
+inline constexpr const char* ProgramFilter = "Programs (*)|*|All Files (*.*)|*.*";
+inline constexpr const char* SoftwareSynthesizerEntry = "Software synthesizer (timidity)";
+}  // namespace commandtext
+
 struct Session;
 class UserInterface;
 class Platform;
 
 // Programs have no extension here; the second filter shows every file.
-inline constexpr const char* ProgramFilter = "Programs (*)|*|All Files (*.*)|*.*";
-inline constexpr const char* SoftwareSynthesizerEntry = "Software synthesizer (timidity)";
 
 // Miscellaneous, Select Default Player: a program chosen in the Open dialog,
 // then its arguments ("%f" for the .MID file), kept in "DefaultPlayer".

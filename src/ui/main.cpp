@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <QIcon>
 
 #include "ports/ProgramInfo.h"
 #include "storage/IgnoreFileSizeSignal.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QLatin1String(sorvanta::ProgramVersionText));
     // The installed desktop entry, sorvanta.desktop, gives the window its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("sorvanta"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/sorvanta.png")));
     const WindowCommandLine line = ParseWindowCommandLine(QApplication::arguments(), false);
     if (!line.error.isEmpty()) {
         Print(stderr, QStringLiteral("sorvanta: %1\nTry 'sorvanta --help' for more information.\n").arg(line.error));
