@@ -103,8 +103,9 @@ TEST_F(ReadPreviousMidiSettingsTest, ReadsOnlyWhatAFileOfOursCanHold)
 // active-sensing messages: none of its bytes is a setting.
 TEST_F(ReadPreviousMidiSettingsTest, AFileWithoutSetUpEventsKeepsTheDefaults)
 {
+    const Piece piece = MakePiece({});
     EventLists lists;
-    BuildEventLists(MakePiece({}), lists);
+    BuildEventLists(piece, lists);
     MidiFileRequest request;
     request.pieceTempo = "60";
     request.settings = MidiSettings::Defaults(480);
@@ -112,7 +113,7 @@ TEST_F(ReadPreviousMidiSettingsTest, AFileWithoutSetUpEventsKeepsTheDefaults)
     request.choices.activeSenseOn = true;
     request.choices.activeSenseInterval = "518";
     request.balanceReference = 480 * 200;
-    const MidiFileBytes file = BuildMidiFile(lists, request);
+    const MidiFileBytes file = BuildMidiFile(piece, lists, request);
     ASSERT_TRUE(file.Ok()) << file.problem;
     ASSERT_EQ(file.bytes.substr(22, 5), std::string("\0\xF0\x02\xFE\xF7", 5));
     WriteBytes(midiFile, file.bytes);
