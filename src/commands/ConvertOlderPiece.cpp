@@ -40,7 +40,7 @@ void ShowConversionFailure(UserInterface& ui, const ConversionResult& result, co
         return;
     case Status::SystemError:
         if (result.errorNumber == 0) {
-            ui.ShowMessage("Could not write " + result.file + ": " + result.reason, commandtext::ConvertFileTitle,
+            ui.ShowMessage(result.file + ": " + result.reason, commandtext::ConvertFileTitle,
                            MessageIcon::None);
         } else {
             ui.ShowMessage(ErrorText(result.errorNumber) + " has occured", commandtext::ConvertFileTitle, MessageIcon::None);

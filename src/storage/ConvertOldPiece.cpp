@@ -14,7 +14,7 @@
 
 #include "storage/HeaderLine.h"
 #include "storage/PiecePaths.h"
-#include "storage/ReadWholeFile.h"
+#include "storage/OpenRegularFile.h"
 #include "storage/ReplaceFile.h"
 #include "storage/TrackFile.h"
 
@@ -96,13 +96,14 @@ bool HoldsItems(const std::vector<TrackRecord>& records)
 ConversionResult ReadOldHeader(const OldPiece& old, const PieceDefaults& defaults, PieceHeader& header)
 {
     SetRebuiltHeaderValues(header, defaults);
-    std::string bytes;
-    if (const int error = ReadWholeFile(old.headerFile, bytes); error != 0) {
-        return Failed(Status::SystemError, old.headerFile.string(), {}, error);
+    std::string line;
+    if (const FileReadResult read = ReadFirstLine(old.headerFile, FileKind::HeaderFile, line); !read.Ok()) {
+        return Failed(Status::SystemError, old.headerFile.string(), read.reason, read.errorNumber);
     }
-    if (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        const std::string_view line = std::string_view(bytes).substr(0, end);
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    if (!line.empty()) {
         if (auto damage = ParseOldHeaderLine(line, header)) {
             return Failed(Status::DamagedFile, old.headerFile.string(), "line 1: " + *damage);
         }
