@@ -6,15 +6,9 @@
 #include "cli/CliEdit.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceSession.h"
-#include "commands/RecalculateTracks.h"
-#include "commands/RecoverInterruptedEdit.h"
 #include "commands/Session.h"
-#include "commands/ShowWriteFailure.h"
 #include "model/ParseInteger.h"
 #include "model/Piece.h"
-#include "ports/ProgramInfo.h"
-#include "storage/HeaderFile.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -64,41 +58,6 @@ std::string EditList()
     return list + ". See sorvanta-cli edit EDIT --help for its options.";
 }
 
-// The piece as the window holds it once open: every track compiled, after
-// an edit that was cut short has been rolled back.
-std::optional<int> OpenForEdit(const std::string& argument, Session& session, CliUserInterface& ui)
-{
-    if (const auto failed = OpenPieceSession(argument, session, ui)) {
-        return failed;
-    }
-    (void)RecoverInterruptedEdit(session.pieceDirectory, session.title, ui);
-    // Blank places an insert left are items waiting for their notes, as
-    // the window holds them, not data errors.
-    const std::string everyTrack(static_cast<std::size_t>(session.piece.TrackCount()), '1');
-    const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
-    if (!RecompileRestoredTracks(session.piece, paths, everyTrack, ui).Ok()) {
-        return ExitFailure;  // its message has been shown; nothing is changed
-    }
-    session.changedFlag = false;
-    return std::nullopt;
-}
-
-int SaveAndReport(Session& session, CliUserInterface& ui)
-{
-    if (session.changedFlag) {
-        const FileWriteResult written =
-            WriteHeaderFile(session.headerPath, session.piece, session.fileDirectory);
-        if (!written.Ok()) {
-            ShowWriteFailure(ui, written, ProgramTitle);
-            return ExitFailure;
-        }
-    }
-    for (int t = 1; t <= session.piece.TrackCount(); ++t) {
-        std::cout << "Track " << t << ": " << session.piece.itemCount[t] << " items\n";
-    }
-    return ExitOk;
-}
-
 int RunEdit(const CliArguments& args, CliUserInterface& ui)
 {
     const std::vector<CliEdit> edits = Edits();
@@ -117,14 +76,14 @@ int RunEdit(const CliArguments& args, CliUserInterface& ui)
     }
     ui.AnswerYes(args.Has("yes"));
     Session session;
-    if (const auto failed = OpenForEdit(args.operands[1], session, ui)) {
+    if (const auto failed = OpenPieceForEdit(args.operands[1], session, ui)) {
         return *failed;
     }
     const int status = edit->run(session, ui, args);
     if (status != ExitOk || ui.FailedDialog() || ui.UnansweredBox()) {
         return ExitFailure;  // refused before anything changed: said on stderr
     }
-    return SaveAndReport(session, ui);
+    return SavePieceAndReport(session, ui);
 }
 
 }  // namespace

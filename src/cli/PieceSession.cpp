@@ -1,13 +1,21 @@
 #include "cli/PieceSession.h"
 
+#include <iostream>
+
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
+#include "commands/RecalculateTracks.h"
+#include "commands/RecoverInterruptedEdit.h"
 #include "commands/Session.h"
+#include "commands/ShowWriteFailure.h"
 #include "midi/TrackEnableMask.h"
 #include "model/AllocatePiece.h"
 #include "model/ParseInteger.h"
 #include "model/PieceDefaults.h"
+#include "ports/ProgramInfo.h"
+#include "storage/HeaderFile.h"
+#include "storage/PiecePaths.h"
 #include "storage/TableMessages.h"
 
 namespace sorvanta::cli {
@@ -33,6 +41,41 @@ std::optional<int> OpenPieceSession(const std::string& argument, Session& sessio
     session.fileOpenFlag = true;
     session.trackEnableMask = NewTrackEnableMask();
     return std::nullopt;
+}
+
+// The piece as the window holds it once open: every track compiled, after
+// an edit that was cut short has been rolled back.
+std::optional<int> OpenPieceForEdit(const std::string& argument, Session& session, CliUserInterface& ui)
+{
+    if (const auto failed = OpenPieceSession(argument, session, ui)) {
+        return failed;
+    }
+    (void)RecoverInterruptedEdit(session.pieceDirectory, session.title, ui);
+    // Blank places an insert left are items waiting for their notes, as
+    // the window holds them, not data errors.
+    const std::string everyTrack(static_cast<std::size_t>(session.piece.TrackCount()), '1');
+    const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
+    if (!RecompileRestoredTracks(session.piece, paths, everyTrack, ui).Ok()) {
+        return ExitFailure;  // its message has been shown; nothing is changed
+    }
+    session.changedFlag = false;
+    return std::nullopt;
+}
+
+int SavePieceAndReport(Session& session, CliUserInterface& ui)
+{
+    if (session.changedFlag) {
+        const FileWriteResult written =
+            WriteHeaderFile(session.headerPath, session.piece, session.fileDirectory);
+        if (!written.Ok()) {
+            ShowWriteFailure(ui, written, ProgramTitle);
+            return ExitFailure;
+        }
+    }
+    for (int t = 1; t <= session.piece.TrackCount(); ++t) {
+        std::cout << "Track " << t << ": " << session.piece.itemCount[t] << " items\n";
+    }
+    return ExitOk;
 }
 
 std::optional<std::string> ParseTrackList(const std::string& list, int trackCount)

@@ -20,6 +20,15 @@ class CliUserInterface;
 [[nodiscard]] std::optional<int> OpenPieceSession(const std::string& argument, Session& session,
                                                   CliUserInterface& ui);
 
+// The piece as the window holds it once open, for a command that edits it:
+// an edit cut short rolled back, every track compiled (blank places an
+// insert left kept as items waiting for their notes), changedFlag clear.
+[[nodiscard]] std::optional<int> OpenPieceForEdit(const std::string& argument, Session& session,
+                                                  CliUserInterface& ui);
+// After an edit: the header file written as Save would (when anything
+// changed), then "Track N: M items" for every track on stdout.
+int SavePieceAndReport(Session& session, CliUserInterface& ui);
+
 // --suppress=N,M,...: the option, described by help.
 CliOption SuppressOption(const std::string& help);
 

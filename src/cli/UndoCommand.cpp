@@ -3,14 +3,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceSession.h"
-#include "commands/RecalculateTracks.h"
-#include "commands/RecoverInterruptedEdit.h"
 #include "commands/Session.h"
-#include "commands/ShowWriteFailure.h"
 #include "edits/UndoEdit.h"
-#include "ports/ProgramInfo.h"
-#include "storage/HeaderFile.h"
-#include "storage/PiecePaths.h"
 
 #include <iostream>
 
@@ -20,31 +14,15 @@ namespace {
 int Replay(const CliArguments& args, CliUserInterface& ui, UndoResult (*replay)(Session&, UserInterface&))
 {
     Session session;
-    if (const auto failed = OpenPieceSession(args.operands[0], session, ui)) {
+    if (const auto failed = OpenPieceForEdit(args.operands[0], session, ui)) {
         return *failed;
-    }
-    (void)RecoverInterruptedEdit(session.pieceDirectory, session.title, ui);
-    // Blank places an insert left are items waiting for their notes, as
-    // the window holds them, not data errors.
-    const std::string everyTrack(static_cast<std::size_t>(session.piece.TrackCount()), '1');
-    const PiecePaths paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
-    if (!RecompileRestoredTracks(session.piece, paths, everyTrack, ui).Ok()) {
-        return ExitFailure;
     }
     const UndoResult result = replay(session, ui);
     if (result.outcome != UndoOutcome::Done) {
         return ExitFailure;  // nothing to undo, a changed track, or a file problem: said on stderr
     }
     std::cout << ui.Status(1) << "\n";
-    const FileWriteResult written = WriteHeaderFile(session.headerPath, session.piece, session.fileDirectory);
-    if (!written.Ok()) {
-        ShowWriteFailure(ui, written, ProgramTitle);
-        return ExitFailure;
-    }
-    for (int t = 1; t <= session.piece.TrackCount(); ++t) {
-        std::cout << "Track " << t << ": " << session.piece.itemCount[t] << " items\n";
-    }
-    return ExitOk;
+    return SavePieceAndReport(session, ui);
 }
 
 int RunUndo(const CliArguments& args, CliUserInterface& ui) { return Replay(args, ui, UndoLastEdit); }

@@ -273,7 +273,7 @@ void EditTransaction::NoteCapacityGrown(int oldCapacity)
     }
 }
 
-bool EditTransaction::Commit(CompiledUpdate update)
+bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>& compileInserted)
 {
     Session& session = impl_->session;
     UserInterface& ui = impl_->ui;
@@ -350,6 +350,8 @@ bool EditTransaction::Commit(CompiledUpdate update)
     }
     if (update == CompiledUpdate::RecompileTracks) {
         (void)RecalculateTracks(piece, paths, selection, ui, false);
+    } else if (compileInserted) {
+        compileInserted();
     }
     // Done: should this byte not reach the disk, the tracks holding the new
     // records tell the next Open that the edit was finished.

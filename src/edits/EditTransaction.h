@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,11 @@ public:
     // Carries the edit out. Answers false, after telling the user, when a
     // file could not be read or written; tracks already written are then
     // put back from the journal. An empty transaction commits nothing.
-    [[nodiscard]] bool Commit(CompiledUpdate update = CompiledUpdate::RecompileTracks);
+    // With MoveWithRecords, compileInserted runs once the records are written
+    // and the compiled items moved, before the piece's observers are told,
+    // so that they see the new items compiled (Accept stores its item there).
+    [[nodiscard]] bool Commit(CompiledUpdate update = CompiledUpdate::RecompileTracks,
+                              const std::function<void()>& compileInserted = {});
 
 private:
     struct Impl;

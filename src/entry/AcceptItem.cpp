@@ -357,11 +357,13 @@ bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
     const int track = session_.currentTrack;
     // The record first, so that the compiled item never runs ahead of the
     // text it comes from; an appended item moves the end marker, and the
-    // track column hears of the new count from the edit.
-    if (!track_->StoreRecord(CurrentItem(), FieldsAsRecord())) {
+    // views hear of the new item, compiled, from the edit.
+    TableResult stored;
+    if (!track_->StoreRecord(CurrentItem(), FieldsAsRecord(),
+                             [&] { stored = StoreItem(piece, track, work); })) {
         return false;
     }
-    if (const TableResult stored = StoreItem(piece, track, work); !stored.Ok()) {
+    if (!stored.Ok()) {
         ShowTableProblem(ui_, stored);
         state_.storeFailed = true;
         return false;

@@ -43,7 +43,7 @@ TrackRecord EntryTrack::Read(int position)
     return record;
 }
 
-bool EntryTrack::StoreRecord(int position, const TrackRecord& record)
+bool EntryTrack::StoreRecord(int position, const TrackRecord& record, const std::function<void()>& compile)
 {
     EditTransaction edit(session_, ui_, entrytext::AcceptEditName);
     edit.UseOpenFile(track_, file_);
@@ -53,7 +53,7 @@ bool EntryTrack::StoreRecord(int position, const TrackRecord& record)
     } else {
         edit.Replace(track_, position, {record});
     }
-    return edit.Commit(CompiledUpdate::MoveWithRecords);
+    return edit.Commit(CompiledUpdate::MoveWithRecords, compile);
 }
 
 bool EntryTrack::EndAt(int count)

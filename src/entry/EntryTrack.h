@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +29,9 @@ public:
     // The record at position; blank fields past the end of the file.
     TrackRecord Read(int position);
     // Accept: the record at position as one edit; after the last item it
-    // is appended and the end marker follows it.
-    bool StoreRecord(int position, const TrackRecord& record);
+    // is appended and the end marker follows it. compile stores the item's
+    // compiled form once the record is written, before the views are told.
+    bool StoreRecord(int position, const TrackRecord& record, const std::function<void()>& compile);
     // END accepted: the track ends after count items.
     bool EndAt(int count);
 

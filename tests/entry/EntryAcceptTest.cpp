@@ -444,5 +444,22 @@ TEST_F(EntryAccept, AnAdjustmentIsAShorteningOnlyWhenItBeginsWithTheMinus)
     }
 }
 
+TEST_F(EntryAccept, ViewsAreToldOfAnAcceptedItemOnceItIsCompiled)
+{
+    struct Seen : PieceObserver {
+        const Piece* piece = nullptr;
+        std::vector<CompiledItem> items;
+        void TracksChanged(int track, int first, int) override { items.push_back(piece->Item(track, first)); }
+        void PieceReplaced() override {}
+    } seen;
+    seen.piece = &session.piece;
+    session.observers.Subscribe(seen);
+    EnterAt(2);
+    TypeItem("3", "c#", "4", "q", "64");
+    session.observers.Unsubscribe(seen);
+    ASSERT_EQ(seen.items.size(), 1u);
+    EXPECT_EQ(seen.items[0], (CompiledItem{61, 480, 64, 3}));
+}
+
 }  // namespace
 }  // namespace sorvanta::testing
