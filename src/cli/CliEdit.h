@@ -29,6 +29,7 @@ struct CliEdit {
 // The edits, in the order `sorvanta-cli edit --help` lists them. Each
 // family of edits adds its own function in its own file.
 std::vector<CliEdit> EntryScreenEdits();
+std::vector<CliEdit> StructureEdits();
 
 // Options every edit accepts.
 std::vector<CliOption> QuestionOptions();

@@ -16,7 +16,7 @@ namespace {
 std::vector<CliEdit> Edits()
 {
     std::vector<CliEdit> edits;
-    for (auto family : {EntryScreenEdits}) {
+    for (auto family : {EntryScreenEdits, StructureEdits}) {
         for (CliEdit& edit : family()) {
             edits.push_back(std::move(edit));
         }
@@ -81,7 +81,7 @@ int RunEdit(const CliArguments& args, CliUserInterface& ui)
     }
     const int status = edit->run(session, ui, args);
     if (status != ExitOk || ui.FailedDialog() || ui.UnansweredBox()) {
-        return ExitFailure;  // refused before anything changed: said on stderr
+        return status != ExitOk ? status : ExitFailure;  // refused before anything changed: said on stderr
     }
     return SavePieceAndReport(session, ui);
 }

@@ -24,6 +24,7 @@
 #include "commands/SelectPrograms.h"
 #include "commands/SettingsDialog.h"
 #include "commands/StartUp.h"
+#include "edits/StructureEditCommands.h"
 #include "edits/UndoEdit.h"
 #include "entry/EntryPresenter.h"
 #include "midi/MidiMessages.h"
@@ -94,6 +95,12 @@ void WindowApplication::BindCommands()
 {
     Bind("mnuEdtUndo", [this] { (void)UndoLastEdit(session, *ui); });
     Bind("mnuEdtRedo", [this] { (void)RedoLastEdit(session, *ui); });
+    Bind("mnuEdtStaccato", [this] { ApplyStaccatoCommand(session, *ui); });
+    Bind("mnuEdtReverseStac", [this] { ReverseStaccatoCommand(session, *ui); });
+    Bind("mnuEdtTwoNote", [this] { TwoNotePatternCommand(session, *ui); });
+    Bind("mnuEdtRests", [this] { SetTrackToRestsCommand(session, *ui); });
+    Bind("mnuEdtDelete", [this] { DeleteByBarCommand(session, *ui); });
+    Bind("mnuEdtRenumber", [this] { (void)RenumberBarsCommand(session, *ui); });
     Bind("mnuFilNew", [this] { FileNew(session, *ui, *view); });
     Bind("mnuFilOpen", [this] { FileOpen(session, *ui, *view); });
     Bind("mnuFilRecalc", [this] { FileRecalc(session, *ui); });
