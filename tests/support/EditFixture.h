@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "edits/UndoEdit.h"
 #include "support/PassageFixture.h"
@@ -39,7 +40,21 @@ protected:
         EXPECT_EQ(undone.outcome, UndoOutcome::Done);
         EXPECT_EQ(PieceFiles(), before);
         EXPECT_EQ(session.piece.itemCount, compiled.itemCount);
-        EXPECT_EQ(session.piece.cells, compiled.cells);
+        EXPECT_EQ(CompiledItems(session.piece), CompiledItems(compiled));
+    }
+
+    // Every track's compiled items, key, ticks, value and bar.
+    static std::vector<std::vector<long long>> CompiledItems(const Piece& piece)
+    {
+        std::vector<std::vector<long long>> tracks;
+        for (int t = 1; t <= piece.TrackCount(); ++t) {
+            std::vector<long long>& items = tracks.emplace_back();
+            for (int i = 1; i <= piece.itemCount[t]; ++i) {
+                const CompiledItem& item = piece.Item(t, i);
+                items.insert(items.end(), {item.key, item.ticks, item.value, item.bar});
+            }
+        }
+        return tracks;
     }
 };
 
