@@ -12,6 +12,7 @@ packages=(
   libasound2-dev alsa-utils
   midicsv
   xvfb xauth
+  clang libclang-rt-dev
 )
 
 missing=()

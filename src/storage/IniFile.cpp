@@ -63,7 +63,7 @@ IniFile IniFile::Parse(std::string_view text)
             line.text.pop_back();
             line.ending.insert(0, "\r");
         }
-        if (firstEnding && !line.ending.empty()) {
+        if (firstEnding && !line.ending.empty() && line.ending != "\r") {
             ini.newLineEnding_ = line.ending;
             firstEnding = false;
         }
@@ -143,9 +143,12 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 
 void IniFile::Insert(std::size_t at, std::string text)
 {
-    // The line before a new one must end, or the two would run together.
+    // The line before a new one must end, or the two would run together; a
+    // lone CR ends no line for a reader that splits at line feeds.
     if (at > 0 && lines_[at - 1].ending.empty()) {
         lines_[at - 1].ending = newLineEnding_;
+    } else if (at > 0 && lines_[at - 1].ending == "\r") {
+        lines_[at - 1].ending = "\r\n";
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newLineEnding_});
 }

@@ -103,6 +103,8 @@ TEST(IniFile, SetKeepsEachLineEndingAsRead)
         {"added key takes the first line's ending", "[sorvanta]\r\nA=1\nB=2",
          "[sorvanta]\r\nA=1\nB=2\r\nNts=2\r\n"},
         {"the value on a CR-ended last line", "[sorvanta]\nNts=1\r", "[sorvanta]\nNts=2\r"},
+        // Found by fuzzing: a lone CR is no line end for the reader.
+        {"a key added after a lone CR", "[x\r", "[x\r\n\n[sorvanta]\nNts=2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
