@@ -428,5 +428,65 @@ TEST_F(OpenedPieceTest, OpeningAnyCommandMenuLetsTheFieldsBeCheckedAgain)
     }
 }
 
+// Edit, Apply Staccato over bars 1-2 of track 2, then Edit, Reverse Staccato
+// over the same bars: the track file is as it was, up to its end marker.
+TEST_F(OpenedPieceTest, StaccatoAndItsReverseFromTheEditMenu)
+{
+    const fs::path track2 = pieceDirectory / "PRELUD02";
+    const auto toEnd = [&] {
+        const std::string bytes = sorvanta::testing::FileBytes(track2);
+        return bytes.substr(0, bytes.find("END") + 27);
+    };
+    const std::string before = toEnd();
+    if (auto* exit = program.Window().findChild<QPushButton*>("btnExitTDWfrm"); exit && exit->isVisible())
+        exit->click();
+    const auto typeBars = [](QDialog& dialog) {
+        for (const auto& [name, text] : {std::pair{"txtFrom", "1"}, std::pair{"txtTo", "2"}}) {
+            QLineEdit& box = Child<QLineEdit>(dialog, name);
+            box.setFocus();
+            box.selectAll();
+            QTest::keyClicks(&box, text);
+        }
+        QTest::mouseClick(&Child<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    };
+    QString caption;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            QTest::mouseClick(&Child<QCheckBox>(dialog, "chkTrack(2)"), Qt::LeftButton, {}, QPoint(8, 8));
+            QTest::mouseClick(&Child<QPushButton>(dialog, "btnSelTrkOK"), Qt::LeftButton);
+        });
+        script.Then<QDialog>([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            typeBars(dialog);
+        });
+        program.Window().MenuAction("mnuEdtStaccato")->trigger();
+    }
+    EXPECT_EQ(caption, "Apply Staccato");
+    ASSERT_EQ(program.CurrentSession().trackSelection.substr(0, 3), "010");
+    ASSERT_NE(toEnd(), before);
+    EXPECT_EQ(program.CurrentSession().piece.itemCount[2], 18 + 7);
+    QString warning;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            QTest::mouseClick(&Child<QPushButton>(dialog, "btnSelTrkOK"), Qt::LeftButton);
+        });
+        script.Then<QMessageBox>([&](QMessageBox& box) {
+            warning = box.windowTitle();
+            box.accept();
+        });
+        script.Then<QDialog>([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            typeBars(dialog);
+        });
+        program.Window().MenuAction("mnuEdtReverseStac")->trigger();
+    }
+    EXPECT_EQ(warning, "Reverse Staccato");
+    EXPECT_EQ(caption, "Reverse Staccato");
+    EXPECT_EQ(toEnd(), before);
+    EXPECT_EQ(program.CurrentSession().piece.itemCount[2], 18);
+}
+
 }  // namespace
 }  // namespace sorvanta::ui
