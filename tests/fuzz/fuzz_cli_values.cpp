@@ -46,7 +46,7 @@ bool IsStrictNumber(const std::string& text, std::int64_t low, std::int64_t high
 
 void CheckNumberReaders(const std::string& text)
 {
-    for (const auto [low, high] : {std::pair<std::int64_t, std::int64_t>{0, 127}, {1, 32767}, {1, 128}}) {
+    for (const auto& [low, high] : {std::pair<std::int64_t, std::int64_t>{0, 127}, {1, 32767}, {1, 128}}) {
         const auto strict = ParseStrictInteger(text, low, high);
         FUZZ_CHECK(strict.has_value() == IsStrictNumber(text, low, high));
         if (strict) {
