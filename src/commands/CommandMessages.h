@@ -16,6 +16,10 @@ inline constexpr const char* ResetStatusInstruction = "Select a menu item";
 // The per-track column's heading when it shows the item counts.
 inline constexpr const char* ItemsEnteredHeading = "Items Entered";
 inline constexpr const char* SaveFileTitle = "Save File";
+// The capacity box, when a track is full.
+inline constexpr const char* GrowStart = "The maximum of ";
+inline constexpr const char* GrowMiddle = " items has been reached for track ";
+inline constexpr const char* GrowEnd = ".\nEnter a larger number or press Return to cancel.";
 
 }  // namespace commandtext
 

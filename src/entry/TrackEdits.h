@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/GrowCapacity.h"
 #include "model/TrackRecord.h"
 
 namespace sorvanta {
@@ -33,10 +34,5 @@ bool InsertCountFits(int itemCount, int capacity, double n);
 // the last but one.
 bool DeleteCountFits(int itemCount, int position, double n);
 
-// Asks for a larger capacity for every track. On an answer it grows the
-// compiled-item table keeping its contents, makes the new size the default
-// for new pieces, sets changedFlag and answers true; on an empty answer it
-// answers false (the caller's storeFailed).
-[[nodiscard]] bool GrowCapacity(Piece& piece, int track, UserInterface& ui, bool& changedFlag);
 
 }  // namespace sorvanta

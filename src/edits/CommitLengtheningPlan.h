@@ -1,0 +1,18 @@
+#pragma once
+
+namespace sorvanta {
+
+struct EditPlan;
+struct Session;
+class UserInterface;
+
+// CommitEditPlan for an edit that can lengthen tracks. Before anything is
+// written, each track the plan changes must stay below the capacity (a
+// track holds at most itemsPerTrack - 1 items); while one would not, the
+// capacity box asks for a larger capacity for every track, and Undo takes
+// that growth back with the edit. When the box is cancelled nothing is
+// written and the piece stays as it was. False then, when the plan is empty
+// or a file could not be written.
+[[nodiscard]] bool CommitLengtheningPlan(Session& session, UserInterface& ui, const EditPlan& plan);
+
+}  // namespace sorvanta
