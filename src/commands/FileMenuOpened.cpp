@@ -1,6 +1,5 @@
 #include "commands/FileMenuOpened.h"
 
-#include <algorithm>
 #include <string>
 
 #include "commands/CommandMessages.h"
@@ -12,9 +11,10 @@ namespace sorvanta {
 void ShowItemCountColumn(const Session& session, UserInterface& ui)
 {
     ui.SetTrackColumnHeading(commandtext::ItemsEnteredHeading);
-    const int tracks = std::min(session.piece.header.trackCount, session.piece.TrackCount());
-    for (int track = 1; track <= tracks; ++track) {
-        ui.SetTrackColumnValue(track, std::to_string(session.piece.itemCount[track]));
+    const int tracks = session.piece.TracksInUse();
+    // Rows past the piece's tracks stay empty, as when it was opened.
+    for (int track = 1; track <= maxTrackCount; ++track) {
+        ui.SetTrackColumnValue(track, track <= tracks ? std::to_string(session.piece.itemCount[track]) : "");
     }
 }
 

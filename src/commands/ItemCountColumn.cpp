@@ -16,7 +16,7 @@ ItemCountColumn::~ItemCountColumn() { session_.observers.Unsubscribe(*this); }
 
 void ItemCountColumn::TracksChanged(int track, int, int)
 {
-    if (track >= 1 && track <= session_.piece.TrackCount()) {
+    if (track >= 1 && track <= session_.piece.TracksInUse()) {
         ui_.SetTrackColumnValue(track, std::to_string(session_.piece.itemCount[track]));
     }
 }
@@ -24,8 +24,8 @@ void ItemCountColumn::TracksChanged(int track, int, int)
 void ItemCountColumn::PieceReplaced()
 {
     const Piece& piece = session_.piece;
-    for (int track = 1; track <= piece.TrackCount(); ++track) {
-        ui_.SetTrackColumnValue(track, std::to_string(piece.itemCount[track]));
+    for (int track = 1; track <= maxTrackCount; ++track) {
+        ui_.SetTrackColumnValue(track, track <= piece.TracksInUse() ? std::to_string(piece.itemCount[track]) : "");
     }
 }
 

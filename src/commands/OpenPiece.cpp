@@ -109,9 +109,73 @@ std::optional<std::string> RebuildHeaderFile(Session& session, UserInterface& ui
     return headerPath;
 }
 
+// The header file of the piece directory that holds path ("X.PCR/X.PCR" for
+// "X.PCR/X02"), or nothing when path lies in no piece directory.
+std::optional<std::string> HeaderFileOfPieceDirectory(const std::string& path)
+{
+    const std::size_t extension = path.find(PieceDirectoryMarker);
+    if (extension == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t nameStart = path.rfind('/', extension) + 1;
+    const std::string title = path.substr(nameStart, extension - nameStart);
+    if (!IsSafePieceTitle(title)) {
+        return std::nullopt;
+    }
+    return PiecePaths::InPieceDirectory(path.substr(0, extension + std::string(PieceExtension).size()), title)
+        .HeaderFile()
+        .string();
+}
+
+// Whether a header file's piece values can be read: only a missing or
+// damaged header file is rebuilt at the defaults.
+bool HeaderValuesReadable(const std::string& headerFile, const PieceDefaults& defaults)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(headerFile, ignored)) {
+        return false;
+    }
+    PieceHeader values;
+    return ReadHeaderValues(headerFile, values, defaults).Ok();
+}
+
+// A header file that was never saved (New, notes typed, No to saving) in a
+// piece directory that holds track files: the piece is in those files.
+bool NeverSavedPiece(const std::string& path)
+{
+    std::error_code ignored;
+    if (!EndsWith(path, PieceExtension) || std::filesystem::exists(path, ignored)) {
+        return false;
+    }
+    const auto header = HeaderFileOfPieceDirectory(path);
+    if (!header || *header != path) {
+        return false;
+    }
+    const std::filesystem::path directory = std::filesystem::path(path).parent_path();
+    const std::string title = directory.stem().string();
+    for (int t = 1; t <= maxTrackCount; ++t) {
+        if (std::filesystem::exists(PiecePaths::InPieceDirectory(directory, title).TrackFile(t), ignored)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void OpenPath(Session& session, UserInterface& ui, MainWindowView& view, std::string path)
 {
-    if (path.find(PieceExtension) != std::string::npos && !EndsWith(path, PieceExtension)) {
+    const bool otherFileOfPiece = path.find(PieceExtension) != std::string::npos && !EndsWith(path, PieceExtension);
+    if (otherFileOfPiece) {
+        // Another file of a piece whose header file is sound opens that piece.
+        if (const auto header = HeaderFileOfPieceDirectory(path);
+            header && HeaderValuesReadable(*header, session.defaults)) {
+            if (!session.recentFiles.empty() && session.recentFiles.front() == path) {
+                session.recentFiles.erase(session.recentFiles.begin());
+            }
+            AddRecentFile(session, view, *header);
+            path = *header;
+        }
+    }
+    if ((otherFileOfPiece && !EndsWith(path, PieceExtension)) || NeverSavedPiece(path)) {
         const auto rebuilt = RebuildHeaderFile(session, ui, path);
         if (!rebuilt) {
             return;

@@ -8,7 +8,7 @@ struct Session;
 class UserInterface;
 class MainWindowView;
 
-inline constexpr const char* OpenFilter = "Midi Files (*.PCR)|*.PCR|All Files (*.*)|*.*";
+inline constexpr const char* OpenFilter = "Sorvanta pieces (*.PCR)|*.PCR|All Files (*)|*";
 
 // File, Open: asks for a header file and opens its piece. Choosing another
 // file inside a piece directory (a track file, say) rebuilds a missing header

@@ -1,9 +1,11 @@
 #include "commands/SettingsDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "commands/FileMenuOpened.h"
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "model/Latin1Text.h"
@@ -57,6 +59,24 @@ std::optional<std::int64_t> NumberInRange(const std::string& text, std::int64_t 
         return std::nullopt;
     }
     return value;
+}
+
+// The track among the first tracks that holds the most items, if any holds one.
+std::optional<int> FullestTrack(const Piece& piece, int tracks)
+{
+    std::optional<int> fullest;
+    for (int t = 1; t <= std::min(tracks, piece.TrackCount()); ++t) {
+        if (piece.itemCount[t] > 0 && (!fullest || piece.itemCount[t] > piece.itemCount[*fullest])) {
+            fullest = t;
+        }
+    }
+    return fullest;
+}
+
+std::string ItemsPerTrackTooSmall(int track, int count)
+{
+    return "Items Per Track must be at least " + std::to_string(count + 1) + ": track " + std::to_string(track) +
+           " holds " + std::to_string(count) + " items.";
 }
 
 }  // namespace
@@ -122,6 +142,7 @@ void SettingsDialog::Spin(SettingsField field, int step)
 
 std::optional<SettingsField> SettingsDialog::Ok()
 {
+    refusalReason_.clear();
     PieceHeader& header = session_.piece.header;
     PieceDefaults& defaults = session_.defaults;
     // Writes a setting only when the new default differs from the old one.
@@ -163,6 +184,15 @@ std::optional<SettingsField> SettingsDialog::Ok()
     header.description = Text(SettingsField::Description);
 
     const auto capacity = NumberInRange(Text(SettingsField::Nts), 1, MaxShortValue);
+    // A track holds at most capacity - 1 items and its end marker; a smaller
+    // capacity would cut the track off at the next Save.
+    if (capacity && session_.fileOpenFlag) {
+        if (const auto fullest = FullestTrack(session_.piece, static_cast<int>(*tracks));
+            fullest && *capacity < session_.piece.itemCount[*fullest] + 1) {
+            refusalReason_ = ItemsPerTrackTooSmall(*fullest, session_.piece.itemCount[*fullest]);
+            return SettingsField::Nts;
+        }
+    }
     if (session_.fileOpenFlag &&
         !EnlargePiece(session_.piece, static_cast<int>(*tracks), capacity ? static_cast<int>(*capacity) : 0, ui_)) {
         return capacity ? SettingsField::Nts : SettingsField::Tracks;
@@ -213,6 +243,9 @@ DialogForm SettingsDialog::Form()
             return std::nullopt;
         }
         const Row& row = RowOf(*refused);
+        if (!refusalReason_.empty()) {
+            return FieldRefusal{row.box, refusalReason_, false};
+        }
         return FieldRefusal{row.box, std::string(row.label) + " takes " + row.allowed + ".", false};
     };
     form.onChange = [this](DialogForm& form, std::size_t changed) {
@@ -243,6 +276,11 @@ void SetParameters(Session& session, UserInterface& ui)
     dialog.Fill();
     DialogForm form = dialog.Form();
     (void)ui.RunDialog(form);
+    if (session.fileOpenFlag) {
+        // The column shows as many tracks as the piece now has (a refused
+        // OK may have changed the number before the dialog was cancelled).
+        ShowItemCountColumn(session, ui);
+    }
 }
 
 }  // namespace sorvanta

@@ -49,6 +49,9 @@ public:
     // check (the view puts the focus there and keeps the dialog open; what
     // earlier steps assigned stays), or nothing when the dialog is to close.
     [[nodiscard]] std::optional<SettingsField> Ok();
+    // Why the last Ok refused its box, when the box's rule alone does not
+    // tell (a capacity below what a track holds); empty otherwise.
+    const std::string& RefusalReason() const { return refusalReason_; }
 
     // The dialog as a form over this presenter, filled as it is now: the
     // rows' boxes, spin buttons and default boxes in order; every edit goes
@@ -69,6 +72,7 @@ private:
     UserInterface& ui_;
     std::array<std::string, FieldCount> texts_;
     std::array<bool, FieldCount> defaults_{};
+    std::string refusalReason_;
 };
 
 // Miscellaneous, Set Parameters: fills the dialog and shows it modally.

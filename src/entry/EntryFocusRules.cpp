@@ -48,7 +48,7 @@ bool IsValidTempo(const std::string& text)
 std::optional<EntryField> EntryPresenter::EnsureTrackSelected()
 {
     const auto track = WholeValue(state_.Text(EntryField::Track));
-    if (!track || *track < 1 || *track > session_.piece.TrackCount()) {
+    if (!track || *track < 1 || *track > session_.piece.TracksInUse()) {
         return EntryField::Track;
     }
     // Reached with the mouse past a track number that was never left (the
@@ -81,7 +81,7 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         if (!IsValidTempo(state_.Text(EntryField::Tempo))) {
             return EntryField::Tempo;
         }
-        SetHelp(HelpTrackStart + std::to_string(piece.TrackCount()) + ")");
+        SetHelp(HelpTrackStart + std::to_string(piece.TracksInUse()) + ")");
         break;
     case EntryField::Item:
         SetHelp(HelpItem);
@@ -205,7 +205,7 @@ std::optional<EntryField> EntryPresenter::LeaveTrack()
     if (state_.parametersHidden) {
         ShowParameterFields();
     }
-    const int trackCount = session_.piece.TrackCount();
+    const int trackCount = session_.piece.TracksInUse();
     const auto isTrack = [trackCount](const std::string& text) {
         const auto value = WholeValue(text);
         return value && *value >= 1 && *value <= trackCount;

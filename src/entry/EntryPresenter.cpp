@@ -55,7 +55,7 @@ bool EntryPresenter::AddEditScanNotes()
 
 bool EntryPresenter::GoToItem(int track, int item)
 {
-    if (!session_.fileOpenFlag || track < 1 || track > session_.piece.TrackCount() || item < 1 ||
+    if (!session_.fileOpenFlag || track < 1 || track > session_.piece.TracksInUse() || item < 1 ||
         item > session_.piece.itemCount[track] + 1) {
         return false;
     }
@@ -130,7 +130,7 @@ void EntryPresenter::MenuOpened()
 
 void EntryPresenter::ShowItemCounts()
 {
-    for (int t = 1; t <= session_.piece.TrackCount(); ++t) {
+    for (int t = 1; t <= session_.piece.TracksInUse(); ++t) {
         ShowTrackCount(t);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Piece {
     std::vector<int> currentItem;  // per track, 1..itemCount + 1
 
     int TrackCount() const { return static_cast<int>(itemCount.size()) - 1; }
+    // The tracks the piece has: the tables never shrink, so lowering the
+    // number of tracks leaves rows that no command may use.
+    int TracksInUse() const { return std::min(header.trackCount, TrackCount()); }
     // Items per track the tables can hold now (itemsPerTrack when allocated).
     int Capacity() const { return items.Capacity(); }
     CompiledItem& Item(int track, int item) { return items.At(track, item); }

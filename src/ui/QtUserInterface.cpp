@@ -157,7 +157,7 @@ std::optional<std::string> QtUserInterface::ChooseOpenFile(const std::string& fi
                                                            const std::string& initialDirectory)
 {
     // Paths are handed over as the file system spells them, not as text.
-    QFileDialog dialog(&window, QStringLiteral("Open"), FileNameToQString(initialDirectory));
+    QFileDialog dialog(&window, QStringLiteral("Open Sorvanta Piece"), FileNameToQString(initialDirectory));
     dialog.setObjectName(QStringLiteral("openDialog"));
     dialog.setOptions(FileChooserOptions());
     dialog.setFileMode(QFileDialog::ExistingFile);

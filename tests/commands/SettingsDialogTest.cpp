@@ -200,6 +200,47 @@ TEST_F(SettingsDialogTest, MoreTracksTogetherWithMoreItemsStillGiveTablesForThem
     EXPECT_EQ(session.piece.currentItem[16], 1);
 }
 
+TEST_F(SettingsDialogTest, CapacityBelowWhatATrackHoldsIsRefusedNamingTheTrack)
+{
+    OpenPiece(16, 100);
+    session.piece.itemCount[2] = 30;
+    session.piece.itemCount[5] = 60;
+    struct Case {
+        const char* tracks;
+        const char* capacity;
+        bool refused;
+    } cases[] = {
+        {"16", "60", true},   // no room for the end marker after item 60
+        {"16", "61", false},
+        {"16", "10", true},
+        {"4", "40", false},   // track 5 is no longer part of the piece
+        {"4", "30", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tracks) + " tracks, " + c.capacity);
+        session.piece.header.trackCount = 16;
+        session.piece.header.itemsPerTrack = 100;
+        ui.dialogs.clear();
+        ui.scriptedDialogs.push_back({testing::FakeUserInterface::Type("txtTracks", c.tracks),
+                                      testing::FakeUserInterface::Type("txtNts", c.capacity),
+                                      testing::FakeUserInterface::PressOk(),
+                                      testing::FakeUserInterface::PressCancel()});
+        SetParameters(session, ui);
+        const auto& shown = ui.LastDialog();
+        if (c.refused) {
+            ASSERT_EQ(shown.refusals.size(), 1u);
+            EXPECT_EQ(shown.refusals[0].field, "txtNts");
+            const bool fifth = std::string(c.tracks) == "16";
+            EXPECT_EQ(shown.refusals[0].reason, fifth ? "Items Per Track must be at least 61: track 5 holds 60 items."
+                                                      : "Items Per Track must be at least 31: track 2 holds 30 items.");
+            EXPECT_EQ(session.piece.header.itemsPerTrack, 100);
+        } else {
+            EXPECT_TRUE(shown.refusals.empty());
+            EXPECT_EQ(session.piece.header.itemsPerTrack, std::stoi(c.capacity));
+        }
+    }
+}
+
 TEST_F(SettingsDialogTest, SetParametersShowsTheFilledDialog)
 {
     session.piece.header.trackCount = 9;

@@ -1,6 +1,7 @@
 // The entry fields: typing rules, the focus protocol and what leaving the
 // note field does per track and item kind.
 #include "EntryFixture.h"
+#include "commands/SettingsDialog.h"
 #include "entry/NoteOptionsDialog.h"
 
 namespace sorvanta::testing {
@@ -254,6 +255,30 @@ TEST_F(EntryFields, TrackFieldRefusesANumberOutsideThePiece)
     EXPECT_EQ(Field(EntryField::Track), "2") << "the last good track comes back";
     EXPECT_EQ(Focus(), EntryField::Track);
     EXPECT_EQ(ui.status[1], "Enter track number (1-16)");
+}
+
+TEST_F(EntryFields, TracksBeyondALoweredNumberOfTracksAreNotOffered)
+{
+    // GIVEN the piece's Number of Tracks lowered from 16 to 8 by Set Parameters
+    ui.scriptedDialogs.push_back({FakeUserInterface::Type("txtTracks", "8"), FakeUserInterface::PressOk()});
+    SetParameters(session, ui);
+    ASSERT_EQ(session.piece.header.trackCount, 8);
+    EXPECT_EQ(ui.trackColumn[8], "0");
+    EXPECT_EQ(ui.trackColumn[9], "") << "the column shows the piece's tracks only";
+    EXPECT_EQ(ui.trackColumn[16], "");
+
+    // WHEN track 12 is typed into the track field
+    ASSERT_TRUE(entry->AddEditScanNotes());
+    Key(EntryKey::Enter);
+    EXPECT_EQ(ui.status[1], "Enter track number (1-8)");
+    TypeEnter("12");
+
+    // THEN it is refused as any track outside the piece
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(Focus(), EntryField::Track);
+    EXPECT_FALSE(entry->GoToItem(12, 1));
+    TypeEnter("8");
+    EXPECT_EQ(Focus(), EntryField::Item);
 }
 
 TEST_F(EntryFields, ClickingPastTheTrackFieldSelectsTheTrackItShows)

@@ -269,6 +269,7 @@ protected:
         sorvanta::testing::ModalScript script;
         script.Then<QFileDialog>([&](QFileDialog& dialog) {
             filters = dialog.nameFilters();
+            caption = dialog.windowTitle();
             dialog.selectFile(QString::fromStdString(headerFile.string()));
             static_cast<QDialog&>(dialog).accept();
         });
@@ -283,12 +284,14 @@ protected:
     fs::path pieceDirectory;
     fs::path headerFile;
     QStringList filters;
+    QString caption;
 };
 
 TEST_F(OpenedPieceTest, OpenShowsTheTitleAndItemCounts)
 {
     ASSERT_TRUE(program.CurrentSession().fileOpenFlag);
-    EXPECT_EQ(filters, (QStringList{"Midi Files (*.PCR)", "All Files (*)"}));
+    EXPECT_EQ(filters, (QStringList{"Sorvanta pieces (*.PCR)", "All Files (*)"}));
+    EXPECT_EQ(caption, "Open Sorvanta Piece");
     EXPECT_EQ(Child<QLabel>(program.Window(), "lblTitle").text(), "PRELUDE");
     EXPECT_EQ(Child<QLabel>(program.Window(), "Label3").text(), "Items Entered");
     QCoreApplication::processEvents();
