@@ -1,5 +1,6 @@
 // What each field of the entry screen does when it gets or loses the focus.
 #include <string>
+#include <utility>
 
 #include "commands/Session.h"
 #include "entry/EntryMessages.h"
@@ -64,6 +65,7 @@ std::optional<EntryField> EntryPresenter::EnsureTrackSelected()
 
 std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
 {
+    const bool trackSetByTempo = std::exchange(state_.trackSetByTempo, false);
     if (field != EntryField::Tempo && IsTextField(field)) {
         state_.movingBack = false;
     }
@@ -81,7 +83,8 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         if (!IsValidTempo(state_.Text(EntryField::Tempo))) {
             return EntryField::Tempo;
         }
-        SetHelp(HelpTrackStart + std::to_string(piece.TracksInUse()) + ")");
+        SetHelp((trackSetByTempo ? std::string(TempoChangesOnTrack1) + "; " : std::string()) + HelpTrackStart +
+                std::to_string(piece.TracksInUse()) + ")");
         break;
     case EntryField::Item:
         SetHelp(HelpItem);
@@ -176,6 +179,9 @@ std::optional<EntryField> EntryPresenter::LeaveTempo()
     if (!pieceTempo || *pieceTempo != *value) {
         AskTempoChange(text);
     }
+    // The track field always goes back to the tempo track; a user who was
+    // on another track is told why it changed.
+    state_.trackSetByTempo = track_ && track_->Track() != 1;
     SetText(EntryField::Track, "1");
     return std::nullopt;
 }

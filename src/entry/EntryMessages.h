@@ -12,6 +12,7 @@ inline constexpr const char* EntryInstructions =
 // Help line per field
 inline constexpr const char* HelpTempo = "Enter number of quarter notes per time period";
 inline constexpr const char* HelpTrackStart = "Enter track number (1-";
+inline constexpr const char* TempoChangesOnTrack1 = "Tempo changes are made on track 1";
 inline constexpr const char* HelpItem = "Press F9 to go to a Bar; F4 to go to next Tempo change";
 inline constexpr const char* HelpBar =
     "Press F11 to insert item(s); F10 to delete Item(s); F6=revise bar nos.; F8=copy items";

@@ -101,6 +101,9 @@ void EntryPresenter::LeaveEntryMode()
         SetText(FieldAt(i), "");
     }
     view_.SetEntryEnabled(false);
+    // Menu mode shows the whole entry area, whatever item was left hidden.
+    ShowParameterFields();
+    ResetLabels();
     state_.focus = EntryField::None;
     ui_.SetStatus(1, "");
     ui_.SetStatus(2, commandtext::MenuInstructions);

@@ -18,6 +18,8 @@ struct EntryState {
     bool parametersHidden = false;
     // The focus moves backwards or to a dialog: the field left is not checked.
     bool movingBack = false;
+    // Leaving the tempo field put track 1 in place of the track being edited.
+    bool trackSetByTempo = false;
     int noteKeystrokes = 0;  // keys typed into the note field since the last Accept
     bool storeFailed = false;
     int insertRemaining = 0;  // items of an Insert Items block still to be filled

@@ -27,7 +27,6 @@
 #include "edits/StructureEditCommands.h"
 #include "edits/UndoEdit.h"
 #include "entry/EntryPresenter.h"
-#include "midi/MidiMessages.h"
 #include "ports/GuardCommand.h"
 #include "ui/EntryScreen.h"
 #include "ui/FileNameText.h"
@@ -181,8 +180,8 @@ void WindowApplication::ProgramRunning(const std::string& program, bool running)
     window->SetStatusText(1, QString());
 }
 
-// The per-track column shows durations while the Play menu is in use and
-// the item counts again once another command menu is opened. The Edit and
+// The per-track column shows the item counts again once a command menu
+// other than Play is opened (a Play command may have shown durations). The Edit and
 // Play commands need a piece, which opening their menu already tells.
 void WindowApplication::MenuOpening(const QString& menu)
 {
@@ -193,7 +192,8 @@ void WindowApplication::MenuOpening(const QString& menu)
         } else if (menu == QLatin1String("mnuEdit") || menu == QLatin1String("mnuMisc")) {
             ShowItemCountColumn(session, *ui);
         } else if (menu == QLatin1String("mnuPlay")) {
-            ui->SetTrackColumnHeading(miditext::DurationsHeading);
+            // The column keeps its heading: it reads "Durations" only once
+            // a Play command shows tick totals there.
             // The entry screen lets the fields be checked again when the
             // other command menus open; the Play menu does the same.
             entryScreen->Presenter().MenuOpened();

@@ -213,6 +213,43 @@ TEST_F(EntryFields, EscapeWithAnInvalidFieldLeavesWithoutAMessage)
     EXPECT_EQ(RecordCount(2), 0);
 }
 
+TEST_F(EntryFields, MenuModeShowsTheFieldsAnItemLeftHidden)
+{
+    for (const char* note : {"END", "SUSON", "TEMPO"}) {
+        SCOPED_TRACE(note);
+        EnterAt(std::string(note) == "SUSON" ? 16 : 1);
+        TypeEnter("1");
+        TypeEnter(note);
+        ASSERT_TRUE(entry->State().parametersHidden);
+        Key(EntryKey::Escape);
+        for (EntryField f : {EntryField::Octave, EntryField::NoteValue, EntryField::Adjustment, EntryField::Dynamics}) {
+            EXPECT_TRUE(view.fieldVisible[Index(f)]) << Index(f);
+            EXPECT_TRUE(view.labelVisible[Index(f)]) << Index(f);
+        }
+        EXPECT_EQ(view.caption[Index(EntryField::Dynamics)], "Dynamics");
+        EXPECT_FALSE(entry->State().parametersHidden);
+    }
+}
+
+TEST_F(EntryFields, LeavingTheTempoFieldSaysWhyTheTrackBecomesTrack1)
+{
+    EnterAt(2);
+    Key(EntryKey::Up);
+    Key(EntryKey::Up);
+    Key(EntryKey::Up);
+    ASSERT_EQ(Focus(), EntryField::Tempo);
+    Key(EntryKey::Enter);
+    EXPECT_EQ(Field(EntryField::Track), "1");
+    EXPECT_EQ(ui.status[1], "Tempo changes are made on track 1; Enter track number (1-16)");
+
+    // On track 1 already there is nothing to tell.
+    TypeEnter("1");
+    Key(EntryKey::Up);
+    Key(EntryKey::Up);
+    Key(EntryKey::Enter);
+    EXPECT_EQ(ui.status[1], "Enter track number (1-16)");
+}
+
 TEST_F(EntryFields, TempoFieldRefusesOutOfRangeAndAsksBeforeChanging)
 {
     GivenTrack(2, QuartersInBars({1, 1}));

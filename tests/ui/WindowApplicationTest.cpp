@@ -402,16 +402,35 @@ TEST_F(WindowApplicationTest, OpeningPlayOrEditWithoutAPieceSaysSo)
     }
 }
 
-TEST_F(OpenedPieceTest, PlayMenuHeadsTheColumnDurationsAndFileMenuItemsEntered)
+TEST_F(OpenedPieceTest, TheColumnIsHeadedDurationsOnlyWhileItShowsTicks)
 {
     QLabel& heading = Child<QLabel>(program.Window(), "Label3");
-    for (const auto& [menuName, expected] : {std::pair{"mnuPlay", "Durations"}, std::pair{"mnuFile", "Items Entered"},
-                                            std::pair{"mnuPlay", "Durations"}, std::pair{"mnuMisc", "Items Entered"}}) {
+    const auto openMenu = [&](const char* menuName) {
         sorvanta::testing::ModalScript noDialogExpected;
         QMenu* menu = program.Window().Menu(menuName);
         menu->popup(program.Window().mapToGlobal(QPoint(0, 0)));
         menu->hide();
-        EXPECT_EQ(heading.text(), expected) << menuName;
+        QCoreApplication::processEvents();
+    };
+    QCoreApplication::processEvents();
+    const QString count = TrackValue(1);
+    openMenu("mnuPlay");
+    EXPECT_EQ(heading.text(), "Items Entered") << "the Play menu leaves the item counts as they are";
+    EXPECT_EQ(TrackValue(1), count);
+
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        program.Window().MenuAction("mnuPlyMusic1")->trigger();
+    }
+    EXPECT_EQ(heading.text(), "Durations");
+    openMenu("mnuPlay");
+    EXPECT_EQ(heading.text(), "Durations");
+    for (const char* menuName : {"mnuFile", "mnuMisc"}) {
+        openMenu("mnuPlay");
+        openMenu(menuName);
+        EXPECT_EQ(heading.text(), "Items Entered") << menuName;
+        EXPECT_EQ(TrackValue(1), count);
     }
 }
 
