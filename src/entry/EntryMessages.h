@@ -24,7 +24,7 @@ inline constexpr const char* HelpNoteValue =
     "q3=quarter triplet etc.\"";
 inline constexpr const char* HelpAdjustment = "Adjustment values from -999 (faster) to 9999 (slower)";
 inline constexpr const char* HelpDynamics = "Dynamics range from 1-127";
-inline constexpr const char* HelpAcceptToken = "Press <ENTER> to accept";
+inline constexpr const char* HelpAcceptToken = "Press <ENTER> to accept; F12 accepts the item";
 
 // Labels
 inline constexpr const char* LabelTempo = "Tempo";

@@ -20,10 +20,11 @@ struct Option {
 };
 inline constexpr const char* caption = "Options at Note";
 inline constexpr const char* group = "fraOptions";
+// Each access key is taken once in the dialog, OK's O and Cancel's C included.
 inline constexpr std::array<Option, 6> options = {{
-    {"optSusof", "&SUSOF", TokenSustainOff, "Sustaining Pedal Off (not needed in continuous pedaling)"},
-    {"optSofof", "S&OFOF", TokenSoftOff, "Soft Pedal Off "},
-    {"optSosof", "SO&SOF", TokenSostenutoOff, "Sostenuto Pedal Off"},
+    {"optSusof", "S&USOF", TokenSustainOff, "Sustaining Pedal Off (not needed in continuous pedaling)"},
+    {"optSofof", "SO&FOF", TokenSoftOff, "Soft Pedal Off "},
+    {"optSosof", "&SOSOF", TokenSostenutoOff, "Sostenuto Pedal Off"},
     {"optEnd", "&END", TokenEnd, "Delete from this item on "},
     {"optTempo", "&TEMPO", TokenTempo, "Tempo Change (Track 1 only)"},
     {"optMeter", "&METER", TokenMeter, "Time Signature (Track 1 only)"},

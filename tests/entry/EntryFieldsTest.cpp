@@ -1,5 +1,8 @@
 // The entry fields: typing rules, the focus protocol and what leaving the
 // note field does per track and item kind.
+#include <cctype>
+#include <map>
+
 #include "EntryFixture.h"
 #include "commands/SettingsDialog.h"
 #include "entry/NoteOptionsDialog.h"
@@ -369,6 +372,22 @@ TEST_F(EntryFields, ItemFieldShowsAnExistingItemAndRefusesOnePastTheEnd)
     EXPECT_EQ(session.piece.currentItem[2], 2);
 }
 
+TEST(NoteOptionsDialogKeys, EveryAccessKeyIsTakenOnce)
+{
+    std::vector<std::string> captions{OkCaption, CancelCaption};
+    for (const auto& option : NoteOptionsDialog::options) {
+        captions.emplace_back(option.caption);
+    }
+    std::map<char, std::string> taken;
+    for (const std::string& caption : captions) {
+        const std::size_t amp = caption.find('&');
+        ASSERT_NE(amp, std::string::npos) << caption;
+        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
+        const auto [at, fresh] = taken.emplace(key, caption);
+        EXPECT_TRUE(fresh) << caption << " shares Alt+" << key << " with " << at->second;
+    }
+}
+
 TEST_F(EntryFields, OptionsAtNoteDialogPutsItsTokenIntoTheNoteField)
 {
     EnterAt(1);
@@ -378,7 +397,7 @@ TEST_F(EntryFields, OptionsAtNoteDialogPutsItsTokenIntoTheNoteField)
     EXPECT_EQ(ui.LastDialog().refusals.size(), 1u) << "OK with no option selected does nothing";
     EXPECT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok);
     EXPECT_EQ(Field(EntryField::Note), "METER");
-    EXPECT_EQ(ui.status[1], "Press <ENTER> to accept");
+    EXPECT_EQ(ui.status[1], "Press <ENTER> to accept; F12 accepts the item");
     EXPECT_FALSE(entry->State().movingBack);
 
     ui.scriptedDialogs = {{ui.Type(NoteOptionsDialog::group, "optEnd"), ui.PressCancel()}};

@@ -387,7 +387,7 @@ TEST_F(EntryScreenTest, OptionsAtNoteFromF7)
     EXPECT_EQ(Field("txtNote").text(), "METER");
     auto* help = program.Window().findChild<QLabel*>("pnlComment1");
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->text(), "Press <ENTER> to accept");
+    EXPECT_EQ(help->text(), "Press <ENTER> to accept; F12 accepts the item");
     EXPECT_EQ(Focused(), "txtNote");
 }
 
