@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 namespace sorvanta {
 
 class UserInterface;
@@ -20,6 +23,10 @@ inline constexpr const char* SaveFileTitle = "Save File";
 inline constexpr const char* GrowStart = "The maximum of ";
 inline constexpr const char* GrowMiddle = " items has been reached for track ";
 inline constexpr const char* GrowEnd = ".\nEnter a larger number or press Return to cancel.";
+
+// What Make .MID file wrote, in the first status panel afterwards.
+std::string WroteMidiFile(const std::string& fileName, std::size_t bytes);
+std::string WroteMidiFileWithPreviousSettings(const std::string& fileName);
 
 }  // namespace commandtext
 

@@ -94,6 +94,10 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
         return result;
     }
     result.outcome = MidiFileOutcome::Written;
+    // Cancel in the dialog still writes the file, so the user is told so.
+    const std::string fileName = result.file.filename().string();
+    ui.SetStatus(1, outcome == DialogOutcome::Cancelled ? commandtext::WroteMidiFileWithPreviousSettings(fileName)
+                                                        : commandtext::WroteMidiFile(fileName, bytes.bytes.size()));
     return result;
 }
 

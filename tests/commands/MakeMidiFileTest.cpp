@@ -88,7 +88,7 @@ TEST_F(MidiCommandTest, MakesTheFileNamedAfterTheTitleInThePieceDirectory)
     EXPECT_EQ(Shown("txtTitle"), "Little sonata in C");
     EXPECT_EQ(ui.trackColumnHeading, "Durations");
     EXPECT_EQ(ui.trackColumn[2], "5760");
-    EXPECT_EQ(ui.status[1], "");
+    EXPECT_EQ(ui.status[1], "Wrote SONATA.MID (" + std::to_string(bytes.size()) + " bytes)");
     EXPECT_FALSE(ui.busy);
     EXPECT_EQ(session.trackSelection, std::string(16, '1'));
 }
@@ -100,6 +100,7 @@ TEST_F(MidiCommandTest, ThePreviousFilesSettingsAreTheDialogsDefaults)
                            ui.Type("txtCopyright", "(c) the composer"), ui.PressOk()}};
     ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     ASSERT_EQ(ui.LastDialog().outcome, DialogOutcome::Ok);
+    EXPECT_EQ(ui.status[1], "Wrote SONATA.MID (" + std::to_string(FileBytes(MidiFile()).size()) + " bytes)");
 
     ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
     EXPECT_EQ(Shown("txtPatch"), "41");
@@ -113,6 +114,7 @@ TEST_F(MidiCommandTest, CancelWritesWithTheSettingsReadButTheTextsAsLeft)
     OpenFixture("SONATA");
     ui.scriptedDialogs = {{ui.Type("txtPatch", "64"), ui.Type("txtTitle", ""), ui.PressCancel()}};
     ASSERT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::Written);
+    EXPECT_EQ(ui.status[1], "Wrote SONATA.MID with the previous settings");
     const std::string first = Events(TrackChunks(FileBytes(MidiFile()))[0]);
     EXPECT_EQ(Hex(first.substr(12, 3)), "00 C0 00");  // patch 1 still
     EXPECT_EQ(first.find("Little sonata"), std::string::npos);
