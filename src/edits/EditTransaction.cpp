@@ -69,11 +69,15 @@ std::vector<TrackRecord> ParseRecords(const std::string& bytes)
 struct TrackPlan {
     JournalRegion region;
     int newCount = 0;
+    bool trimmed = false;  // the file ends at the new end marker
 };
 
 class TrackPlanner {
 public:
-    TrackPlanner(TrackFile& file, int count) : file_(file), count_(count) {}
+    // trimTail: a track that gets shorter is cut after its end marker, so
+    // no old records stay behind it (the passage edits); the entry screen's
+    // Delete and END have always left them, unread.
+    TrackPlanner(TrackFile& file, int count, bool trimTail) : file_(file), count_(count), trimTail_(trimTail) {}
 
     std::optional<TrackFileResult> Plan(int track, bool existed,
                                         const std::vector<TrackOperation>& operations, TrackPlan& plan)
@@ -144,10 +148,13 @@ private:
         }
         bytes += EndRecordBytes();
         plan.newCount = first - 1 + static_cast<int>(tail.size());
+        const int written = static_cast<int>(bytes.size() / trackRecordSize);
+        const int oldTail = trimTail_ ? file_.RecordCount() - first + 1 : 0;
         std::string old;
-        if (auto read = ReadOld(first, static_cast<int>(bytes.size() / trackRecordSize), old)) {
+        if (auto read = ReadOld(first, std::max(written, oldTail), old)) {
             return read;
         }
+        plan.trimmed = trimTail_;
         return Finish(first, std::move(old), std::move(bytes), plan);
     }
 
@@ -176,13 +183,14 @@ private:
         region.first = first;
         region.oldBytes = std::move(old);
         region.newBytes = std::move(bytes);
-        region.newRecords = std::max(region.oldRecords,
-                                     first - 1 + static_cast<int>(region.newBytes.size() / trackRecordSize));
+        const int lastWritten = first - 1 + static_cast<int>(region.newBytes.size() / trackRecordSize);
+        region.newRecords = plan.trimmed ? lastWritten : std::max(region.oldRecords, lastWritten);
         return std::nullopt;
     }
 
     TrackFile& file_;
     int count_;
+    bool trimTail_;
 };
 
 // The compiled items follow their records, as the entry screen's insert and
@@ -307,7 +315,8 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
             file = &own;
         }
         TrackFile none;
-        TrackPlanner planner(file != nullptr ? *file : none, piece.itemCount[track]);
+        TrackPlanner planner(file != nullptr ? *file : none, piece.itemCount[track],
+                             update == CompiledUpdate::RecompileTracks);
         TrackPlan plan;
         if (auto failed = planner.Plan(track, existed, operations, plan)) {
             ShowTrackFileProblem(ui, *failed);

@@ -217,5 +217,23 @@ TEST_F(UndoEdit, TheHistoryIsReadAgainFromThePieceDirectory)
     EXPECT_EQ(session.piece.itemCount[2], 5);
 }
 
+TEST_F(UndoEdit, APassageEditThatShortensATrackLeavesNothingAfterItsEnd)
+{
+    GivenTrack(2, Melody(8));
+    const std::string before = Bytes(2);
+    {
+        EditTransaction edit(session, ui, "Reverse Staccato");
+        edit.Splice(2, 3, 4, {Note("E", "4", "h", "1")});
+        ASSERT_TRUE(edit.Commit(CompiledUpdate::RecompileTracks));
+    }
+    EXPECT_EQ(session.piece.itemCount[2], 5);
+    EXPECT_EQ(Bytes(2).size(), 6u * 27) << "five items and the end marker, no old records after it";
+    EXPECT_EQ(Bytes(2).substr(5 * 27, 3), "END");
+    ASSERT_EQ(UndoLastEdit(session, ui).outcome, UndoOutcome::Done);
+    EXPECT_EQ(Bytes(2), before);
+    ASSERT_EQ(RedoLastEdit(session, ui).outcome, UndoOutcome::Done);
+    EXPECT_EQ(Bytes(2).size(), 6u * 27);
+}
+
 }  // namespace
 }  // namespace sorvanta::testing
