@@ -30,6 +30,7 @@ struct CliEdit {
 // family of edits adds its own function in its own file.
 std::vector<CliEdit> EntryScreenEdits();
 std::vector<CliEdit> StructureEdits();
+std::vector<CliEdit> ValueEdits();
 
 // Options every edit accepts.
 std::vector<CliOption> QuestionOptions();

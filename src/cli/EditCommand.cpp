@@ -16,7 +16,7 @@ namespace {
 std::vector<CliEdit> Edits()
 {
     std::vector<CliEdit> edits;
-    for (auto family : {EntryScreenEdits, StructureEdits}) {
+    for (auto family : {EntryScreenEdits, StructureEdits, ValueEdits}) {
         for (CliEdit& edit : family()) {
             edits.push_back(std::move(edit));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct Session {
     std::string dialogStatus;
     // frmTrackSel is hidden, never destroyed: its boxes last for the whole run.
     TrackSelection trackSelectionDialog;
+    // The boxes some edit dialogs keep from one showing to the next, by
+    // "form.box" (Edit Dynamics' values, the rests of a series of tempos).
+    std::map<std::string, std::string> keptBoxes;
 
     // Settings and process-wide values read at start-up.
     PieceDefaults defaults;  // what new pieces take; changed by Set Parameters

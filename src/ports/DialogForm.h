@@ -109,6 +109,11 @@ public:
     // default button it presses OK instead.
     bool enterPressesOk = false;
 
+    // Set by onChange to move the focus into a field (ticking a check box
+    // that opens its own box); whoever shows the form moves it there and
+    // empties it.
+    std::string focusRequest;
+
     // Layout: fields per column (0: one column); a move from the centred
     // place, in twips (1/15 pixel).
     int rowsPerColumn = 0;

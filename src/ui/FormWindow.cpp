@@ -308,6 +308,11 @@ void FormWindow::UserChanged(std::size_t index, std::string value)
         return;
     form.Set(index, std::move(value));
     ShowFormState();
+    if (!form.focusRequest.empty()) {
+        if (const auto target = form.IndexOf(form.focusRequest))
+            FocusField(*target);
+        form.focusRequest.clear();
+    }
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)

@@ -26,6 +26,7 @@
 #include "commands/StartUp.h"
 #include "edits/StructureEditCommands.h"
 #include "edits/UndoEdit.h"
+#include "edits/ValueEditCommands.h"
 #include "entry/EntryPresenter.h"
 #include "ports/GuardCommand.h"
 #include "ui/EntryScreen.h"
@@ -113,6 +114,12 @@ void WindowApplication::BindCommands()
     });
     window->OnCloseRequested([this] { return MayExit(); });
     window->OnMenuOpening([this](const QString& menu) { MenuOpening(menu); });
+
+    Bind("mnuEdtDynamics", [this] { EditDynamicsCommand(session, *ui); });
+    Bind("mnuEdtRandom", [this] { RandomizeCommand(session, *ui); });
+    Bind("mnuEdtParameters", [this] { ReviseParametersCommand(session, *ui); });
+    Bind("mnuEdtAdjustment", [this] { TempoRestsCommand(session, *ui); });
+    Bind("mnuEdtTempos", [this] { TempoSeriesCommand(session, *ui); });
 
     Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui); });
     Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });

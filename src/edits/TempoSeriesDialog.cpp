@@ -1,0 +1,70 @@
+#include "edits/TempoSeriesDialog.h"
+
+#include "edits/DialogInteger.h"
+#include "edits/PassagePanelForm.h"
+#include "edits/ValueBoxRules.h"
+#include "ports/DialogForm.h"
+
+namespace sorvanta::TempoSeriesDialog {
+
+namespace {
+
+constexpr BeatRule beatRule = BeatRule::SkippedWhenBothBlank;
+constexpr int highestSpeed = 999;
+
+std::optional<FieldRefusal> RampEnd(const DialogForm& form, const char* box, const char* label)
+{
+    return form.Checked(percentCheck) ? std::nullopt : NumberBoxFrom(form, box, label, 0, highestSpeed);
+}
+
+}  // namespace
+
+DialogForm Form(const KeptBoxes& kept, UserInterface& ui)
+{
+    // The series is on track 1 alone, so By Item always has its one track.
+    static const std::string trackOne = "1";
+    DialogForm form("frmVolume", caption);
+    PassagePanelForm::Add(form, beatRule, trackOne, ui);
+
+    DialogField& inserting = form.AddCheck(insert, "Insert Tempo Items");
+    inserting.optionName = "insert";
+    inserting.help = "put a TEMPO item in front of each rest (else revise the TEMPO items there)";
+    DialogField& check = form.AddCheck(percentCheck, "Percent");
+    check.help = "change every speed by a percentage instead of a ramp";
+    DialogField& amount = form.AddText(percent, "");
+    amount.optionName = "percent-value";
+    amount.help = "the percentage, faster (10) or slower (-10)";
+    amount.sameRow = true;
+    amount.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
+        return form.Checked(percentCheck) ? NumberBox(form, percent, "Percent") : std::nullopt;
+    };
+    DialogField& first = form.AddText(fromValue, "From Value");
+    first.help = "the first speed of the series, in beats per minute";
+    first.rule = [](const DialogForm& form) { return RampEnd(form, fromValue, "From Value"); };
+    DialogField& last = form.AddText(toValue, "To Value");
+    last.help = "its last speed";
+    last.rule = [](const DialogForm& form) { return RampEnd(form, toValue, "To Value"); };
+
+    form.onChange = [](DialogForm& form, std::size_t changed) {
+        FollowPercentCheck(form, changed, percentCheck, percent, fromValue, toValue);
+    };
+    RecallKeptBoxes(form, kept, {percentCheck, percent, fromValue, toValue});
+    return form;
+}
+
+void Keep(const DialogForm& form, KeptBoxes& kept) { KeepBoxes(form, kept, {percentCheck, percent, fromValue, toValue}); }
+
+TempoSeriesParams Params(const DialogForm& form)
+{
+    TempoSeriesParams params;
+    params.passage = PassagePanelForm::Passage(form, beatRule);
+    params.insertTempoItems = form.Checked(insert);
+    if (form.Checked(percentCheck)) {
+        params.percent = DialogInteger(form.Value(percent));
+    }
+    params.fromValue = DialogInteger(form.Value(fromValue));
+    params.toValue = DialogInteger(form.Value(toValue));
+    return params;
+}
+
+}  // namespace sorvanta::TempoSeriesDialog

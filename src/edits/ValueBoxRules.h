@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ports/DialogForm.h"
+
+namespace sorvanta {
+
+// OK rules the value dialogs share.
+
+// The box holds a number from lowest to highest, else the focus goes to it
+// with "CAPTION must be a number from LOWEST to HIGHEST."
+std::optional<FieldRefusal> NumberBoxFrom(const DialogForm& form, const char* box, const std::string& caption,
+                                          int lowest, int highest);
+
+// The box holds a number of any size or sign, else "CAPTION must be a number."
+std::optional<FieldRefusal> NumberBox(const DialogForm& form, const char* box, const std::string& caption);
+
+// Ticking the check box empties the boxes of the other way to give the
+// values and puts the focus into its own box; clearing it empties its own
+// box and puts the focus into the first of the others. For onChange.
+void FollowPercentCheck(DialogForm& form, std::size_t changed, const char* check, const char* percentBox,
+                        const char* fromBox, const char* toBox);
+
+}  // namespace sorvanta
