@@ -1,25 +1,31 @@
 #include <iostream>
-#include <map>
 
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
-#include "cli/PassageOptions.h"
 #include "cli/PieceSession.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
-#include "edits/BalanceTracks.h"
-#include "edits/PassagePanel.h"
+#include "edits/PassageCommands.h"
+#include "edits/PassagePanelForm.h"
+#include "model/FormOptions.h"
 
 namespace sorvanta::cli {
 namespace {
 
-// Keeps what the track column shows, for standard output.
-class TrackColumnCapture : public CliUserInterface {
-public:
-    using CliUserInterface::CliUserInterface;
-    std::map<int, std::string> column;
-    void SetTrackColumnValue(int track, const std::string& text) override { column[track] = text; }
-};
+// The passage options, as typed into the boxes of the dialog frmBalance.
+std::vector<GivenOption> PanelAnswers(const CliArguments& args)
+{
+    std::vector<GivenOption> answers;
+    if (args.Has("by-item")) {
+        answers.push_back({"passage", "by-item"});
+    }
+    for (const char* box : {"from", "to", "repeat", "starting-beat", "beats", "beat-value"}) {
+        if (const auto value = args.Value(box)) {
+            answers.push_back({box, *value});
+        }
+    }
+    return answers;
+}
 
 int RunBalanceTracks(const CliArguments& args, CliUserInterface& ui)
 {
@@ -37,17 +43,16 @@ int RunBalanceTracks(const CliArguments& args, CliUserInterface& ui)
     if (!RecalculateTracks(session, ui).Ok()) {
         return ExitFailure;
     }
-    const PassagePanel panel = PanelFromOptions(args);
-    constexpr BeatRule beatRule = BeatRule::SkippedWhenEitherBlank;
-    if (const auto refused = CheckPassagePanel(panel, beatRule, BalanceTrackSelection(session), ui)) {
-        return RefusedBox(BalanceTracksCaption, PassageFieldLabel(panel, *refused));
+    ui.PresetDialog("frmBalance", PanelAnswers(args));
+    const auto ticks = BalanceTracksCommand(session, ui);
+    if (const auto& failed = ui.FailedDialog()) {
+        return failed->status == FormFillStatus::UsageError ? ExitUsage : ExitFailure;
     }
-    TrackColumnCapture report(std::cerr);
-    if (!BalanceTracks(session, report, ReadPassagePanel(panel, beatRule))) {
+    if (!ticks) {
         return ExitOk;  // the command ran and ended with its own message
     }
     for (int t = 1; t <= session.piece.TrackCount(); ++t) {
-        std::cout << "Track " << t << ": " << report.column[t] << " ticks\n";
+        std::cout << "Track " << t << ": " << (*ticks)[static_cast<std::size_t>(t)] << " ticks\n";
     }
     return ExitOk;
 }
@@ -56,13 +61,20 @@ int RunBalanceTracks(const CliArguments& args, CliUserInterface& ui)
 
 CliCommand BalanceTracksCommand()
 {
-    std::vector<CliOption> options = PassageOptions();
-    options.push_back(SuppressOption("leave these tracks out, as suppressed tracks"));
     return {"balance-tracks",
             {{"PIECE"},
              "Balance Tracks: prints the length of a passage on every enabled track (Track N: T ticks), "
              "suppressed tracks as 0.",
-             options},
+             {
+                 {"by-item", 0, OptionValue::None, "", "the passage is items From to To of one track (else bars)"},
+                 {"from", 0, OptionValue::Required, "N", "From: the first bar (or item)"},
+                 {"to", 0, OptionValue::Required, "N", "To: the last bar (or item)"},
+                 {"repeat", 0, OptionValue::Required, "K", "Repeat Number: which occurrence of the bars, 1 to 4 (default 1)"},
+                 {"starting-beat", 0, OptionValue::Required, "B", "Starting Beat of a beat window inside the bars"},
+                 {"beats", 0, OptionValue::Required, "C", "No. of Beats of the window"},
+                 {"beat-value", 0, OptionValue::Required, "L", "Beat Value: a note-value letter of xwhqestzy (default q)"},
+                 SuppressOption("leave these tracks out, as suppressed tracks"),
+             }},
             RunBalanceTracks};
 }
 

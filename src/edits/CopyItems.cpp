@@ -1,5 +1,8 @@
 #include "edits/CopyItems.h"
 
+#include "commands/Session.h"
+#include "edits/CommitEditPlan.h"
+#include "edits/CopySource.h"
 #include "edits/PassageSource.h"
 #include "model/Piece.h"
 #include "storage/TrackFile.h"
@@ -29,6 +32,19 @@ EditPlan PlanCopyItems(const Piece& piece, PassageSource& source, const CopyItem
     }
     plan.splices.push_back(PlaceCopy(piece, params.track, params.mode, params.position, std::move(*copied), ui));
     return plan;
+}
+
+int CopyItems(Session& session, UserInterface& ui, const CopyItemsParams& params)
+{
+    auto source = CopySource(session, params.sourceTitle, ui);
+    if (!source) {
+        return 0;
+    }
+    const EditPlan plan = PlanCopyItems(session.piece, *source, params, ui);
+    if (!CommitEditPlan(session, ui, plan)) {
+        return 0;
+    }
+    return static_cast<int>(plan.splices.front().inserted.size());
 }
 
 }  // namespace sorvanta

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "commands/ResetStatusLine.h"
+#include "commands/Session.h"
 #include "edits/BarMessages.h"
+#include "edits/CommitEditPlan.h"
+#include "edits/CopySource.h"
 #include "edits/FindBar.h"
 #include "edits/LocatePassage.h"
 #include "edits/PassageSource.h"
@@ -72,6 +76,15 @@ EditPlan PlanCopySection(const Piece& piece, PassageSource& source, const CopySe
         }
     }
     return plan;
+}
+
+bool CopySection(Session& session, UserInterface& ui, const CopySectionParams& params)
+{
+    ShowProgress(ui, CopyInProgress);
+    auto source = CopySource(session, params.sourceTitle, ui);
+    const bool changed = source && CommitEditPlan(session, ui, PlanCopySection(session.piece, *source, params, ui));
+    ResetStatusLine(ui);
+    return changed;
 }
 
 }  // namespace sorvanta

@@ -19,20 +19,6 @@ bool IsBeatValueLetter(const std::string& text)
 
 }  // namespace
 
-std::string PassageFieldLabel(const PassagePanel& panel, PassageField field)
-{
-    switch (field) {
-    case PassageField::Mode: return panel.mode == PassageMode::ByItem ? "By Item" : "By Bar";
-    case PassageField::From: return PassagePanel::fromLabel;
-    case PassageField::To: return PassagePanel::toLabel;
-    case PassageField::RepeatNumber: return PassagePanel::repeatNumberLabel;
-    case PassageField::StartingBeat: return PassagePanel::startingBeatLabel;
-    case PassageField::NoBeats: return PassagePanel::noBeatsLabel;
-    case PassageField::BeatValue: return PassagePanel::beatValueLabel;
-    }
-    return {};
-}
-
 bool BeatBoxesApply(const std::string& startingBeat, const std::string& noBeats, BeatRule beatRule)
 {
     const bool startBlank = IsBlank(startingBeat);

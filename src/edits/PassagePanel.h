@@ -55,10 +55,6 @@ struct PassagePanel {
 // skipped the beat boxes.
 PassageSelection ReadPassagePanel(const PassagePanel& panel, BeatRule beatRule);
 
-// The label of a box as the dialog shows it, without its "&" mark (the
-// chosen option's, for the options), to name a refused box.
-std::string PassageFieldLabel(const PassagePanel& panel, PassageField field);
-
 // Whether the beat boxes take part under the rule.
 bool BeatBoxesApply(const std::string& startingBeat, const std::string& noBeats, BeatRule beatRule);
 

@@ -1,6 +1,7 @@
 #include "edits/PassageSource.h"
 
 #include "model/LeadingNumber.h"
+#include "model/NoteTokens.h"
 #include "model/NumericText.h"
 #include "model/Piece.h"
 #include "storage/PiecePaths.h"
@@ -9,7 +10,7 @@ namespace sorvanta {
 
 namespace {
 
-bool IsEndRecord(const TrackRecord& record) { return record.noteName.compare(0, 3, "END") == 0; }
+bool IsEndRecord(const TrackRecord& record) { return record.noteName.rfind(TokenEnd, 0) == 0; }
 
 PassageSource::Loader FileLoader(const PiecePaths& paths)
 {

@@ -8,6 +8,7 @@
 #include "edits/PassageSource.h"
 #include "edits/PassageTables.h"
 #include "edits/PassageWalk.h"
+#include "model/NoteTokens.h"
 #include "model/ParseNoteValue.h"
 #include "storage/TrackFile.h"
 
@@ -16,8 +17,9 @@ namespace sorvanta {
 namespace {
 
 // Tokens that take no time and so stand on no beat.
-constexpr std::array<std::string_view, 9> timelessTokens{"SUSON", "SUSOF", "SOFON", "SOFOF", "SOSON",
-                                                         "SOSOF", "TEMPO", "METER", "LOCAT"};
+constexpr std::array<std::string_view, 9> timelessTokens{
+    TokenSustainOn, TokenSustainOff, TokenSoftOn,  TokenSoftOff, TokenSostenutoOn,
+    TokenSostenutoOff, TokenTempo, TokenMeter, TokenLocate};
 
 bool IsTimeless(std::string_view noteName)
 {

@@ -1,5 +1,9 @@
 #include "edits/VerticalCopy.h"
 
+#include "commands/ResetStatusLine.h"
+#include "commands/Session.h"
+#include "edits/CommitEditPlan.h"
+#include "edits/CopySource.h"
 #include "edits/LocatePassage.h"
 #include "edits/PassageSource.h"
 #include "model/Piece.h"
@@ -34,6 +38,15 @@ EditPlan PlanVerticalCopy(const Piece& piece, PassageSource& source, const Verti
         }
     }
     return plan;
+}
+
+bool VerticalCopy(Session& session, UserInterface& ui, const VerticalCopyParams& params)
+{
+    ShowProgress(ui, CopyInProgress);
+    auto source = CopySource(session, params.copy.sourceTitle, ui);
+    const bool changed = source && CommitEditPlan(session, ui, PlanVerticalCopy(session.piece, *source, params, ui));
+    ResetStatusLine(ui);
+    return changed;
 }
 
 }  // namespace sorvanta

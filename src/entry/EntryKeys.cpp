@@ -1,5 +1,6 @@
 // The keys of the entry screen: those of the whole window first, then those
 // of the item, bar and note fields.
+#include <algorithm>
 #include <string>
 
 #include "commands/AskNumber.h"
@@ -11,6 +12,8 @@
 #include "entry/FieldText.h"
 #include "entry/ItemCountDialog.h"
 #include "edits/BarMessages.h"
+#include "edits/CopyByItemDialog.h"
+#include "edits/CopyItems.h"
 #include "edits/FindBar.h"
 #include "entry/NoteOptionsDialog.h"
 #include "model/NoteTokens.h"
@@ -112,7 +115,8 @@ bool EntryPresenter::BarFieldKey(EntryKey key)
         SetText(EntryField::Item, std::to_string(CurrentItem()));
         return true;
     case EntryKey::F8:
-        // Copy by Item arrives with the copying commands; until then the key is inert.
+        CopyItemsCommand();
+        SetText(EntryField::Item, std::to_string(CurrentItem()));
         return true;
     case EntryKey::F6:
         ReviseBarNumbers();
@@ -170,6 +174,24 @@ void EntryPresenter::ShowNoteOptions()
         SetText(EntryField::Note, session_.dialogStatus);
         SetHelp(HelpAcceptToken);
     }
+}
+
+void EntryPresenter::CopyItemsCommand()
+{
+    state_.movingBack = true;
+    const int track = session_.currentTrack;
+    const int position = CurrentItem();
+    DialogForm dialog = CopyByItemDialog::Form(session_, track, position, ui_);
+    if (ui_.RunDialog(dialog) == DialogOutcome::Ok) {
+        const int copied = CopyItems(session_, ui_, CopyByItemDialog::Params(dialog, track, position));
+        if (copied > 0) {
+            // The edit rewrote the track's file behind the handle kept open here.
+            (void)OpenTrack(track);
+            CurrentItem() = std::min(position + copied, ItemCount() + 1);
+            ShowItemCounts();
+        }
+    }
+    GainFocus(EntryField::Bar);
 }
 
 void EntryPresenter::ReviseBarNumbers()

@@ -96,6 +96,7 @@ private:
     void IncrementBar();
     void ShowNoteOptions();
     void ReviseBarNumbers();
+    void CopyItemsCommand();
     void FindBarCommand();
     void FindNextToken(const std::string& token);
     void InsertItemsCommand();

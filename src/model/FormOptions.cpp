@@ -19,18 +19,20 @@ bool TakesValue(const DialogField& field)
 
 std::string Placeholder(const DialogField& field)
 {
-    return field.kind == FieldKind::Options ? "CHOICE" : "VALUE";
+    return field.kind == FieldKind::Options || field.kind == FieldKind::List ? "CHOICE" : "VALUE";
 }
 
 std::string ChoiceOption(const FieldChoice& choice)
 {
-    return OptionNameFromLabel(PlainLabel(choice.label));
+    return choice.optionName.empty() ? OptionNameFromLabel(PlainLabel(choice.label)) : choice.optionName;
 }
 
 std::string Description(const DialogField& field)
 {
     std::string text = field.help.empty() ? FieldCaption(field) : field.help;
-    if (field.kind == FieldKind::Options) {
+    if (field.kind == FieldKind::List) {
+        text += " (default " + ChoiceOption(field.choices.front()) + ")";
+    } else if (field.kind == FieldKind::Options) {
         text += " (one of:";
         for (const FieldChoice& choice : field.choices) {
             text += " " + ChoiceOption(choice);
@@ -87,7 +89,8 @@ std::optional<FormFill> Click(DialogForm& form, const Match& match, const GivenO
     }
     const std::string wanted = OptionNameFromLabel(*option.value);
     for (const FieldChoice& choice : field.choices) {
-        if (ChoiceOption(choice) == wanted) {
+        // An entry named by a value of its own ("-7") matches it as given.
+        if (choice.optionName.empty() ? ChoiceOption(choice) == wanted : choice.optionName == *option.value) {
             form.Set(match.field, choice.objectName);
             return std::nullopt;
         }

@@ -49,6 +49,14 @@ DialogField& DialogForm::AddCheck(std::string name, std::string label, bool tick
                          tickedByDefault ? CheckedValue : UncheckedValue));
 }
 
+DialogField& DialogForm::AddList(std::string name, std::string label, std::vector<FieldChoice> entries,
+                                 std::string defaultEntry)
+{
+    DialogField field = MakeField(std::move(name), std::move(label), FieldKind::List, std::move(defaultEntry));
+    field.choices = std::move(entries);
+    return Add(std::move(field));
+}
+
 DialogField& DialogForm::AddOptions(std::string name, std::string label, std::vector<FieldChoice> choices,
                                     std::string defaultChoice)
 {

@@ -18,14 +18,16 @@ inline constexpr const char* OkCaption = "&OK";
 inline constexpr const char* CancelCaption = "&Cancel";
 
 // What a field holds: a one-line text box, a text box of several lines, a
-// check box, or a group of option buttons of which at most one is chosen.
-enum class FieldKind { Text, LongText, Check, Options };
+// check box, a group of option buttons of which at most one is chosen, or a
+// drop-down list of which one entry is chosen.
+enum class FieldKind { Text, LongText, Check, Options, List };
 
 // One option button of an Options field.
 struct FieldChoice {
     std::string objectName;  // "optBarno"
     std::string label;       // "Bar No."; '&' marks the access key ("&END")
     std::string beside;      // a line of text shown to the right of the button
+    std::string optionName = {};  // the command line's value for it; empty: made from the label
 };
 
 // Why OK refused, and where the focus goes: the field named (its whole text
@@ -49,7 +51,7 @@ struct DialogField {
     FieldKind kind = FieldKind::Text;
     std::string defaultValue;  // put back each time the dialog is shown
     FieldRule rule;            // none: the field takes any value
-    std::vector<FieldChoice> choices;  // Options only
+    std::vector<FieldChoice> choices;  // Options and List only
     std::string labelName;     // objectName of the label, when it has one ("lblFromItem")
     std::string optionName;    // the command line's name; empty: made from the label
     std::string help;          // one line for the command line's --help
@@ -60,7 +62,8 @@ struct DialogField {
     int maxLength = 0;         // characters a text box takes; 0: no limit
 
     // What the dialog shows now: text as typed, a check box "1" or "0", an
-    // option group the chosen button's objectName or "" for none.
+    // option group the chosen button's objectName or "" for none, a list the
+    // chosen entry's objectName.
     std::string value;
     bool enabled = true;
 };
@@ -125,6 +128,9 @@ public:
     DialogField& AddText(std::string name, std::string label, std::string defaultText = "");
     DialogField& AddLongText(std::string name, std::string label, std::string defaultText = "");
     DialogField& AddCheck(std::string name, std::string label, bool tickedByDefault = false);
+    // A drop-down list; its value is the chosen entry's objectName.
+    DialogField& AddList(std::string name, std::string label, std::vector<FieldChoice> entries,
+                         std::string defaultEntry);
     // defaultChoice: the objectName of the button chosen when shown, or "".
     DialogField& AddOptions(std::string name, std::string label, std::vector<FieldChoice> choices,
                             std::string defaultChoice = "");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -133,6 +134,19 @@ void FormWindow::AddField(std::size_t index, int row, int column)
                 [this, index](bool ticked) { UserChanged(index, ticked ? CheckedValue : UncheckedValue); });
         made.control = check;
         grid->addWidget(check, row, column, 1, 2);
+        break;
+    }
+    case FieldKind::List: {
+        made.label = new QLabel(ToQString(field.label), this);
+        grid->addWidget(made.label, row, column);
+        auto* list = new QComboBox(this);
+        for (const FieldChoice& entry : field.choices)
+            list->addItem(ToQString(entry.label));
+        connect(list, &QComboBox::activated, this, [this, index](int chosen) {
+            UserChanged(index, form.fields[index].choices[static_cast<std::size_t>(chosen)].objectName);
+        });
+        made.control = list;
+        grid->addWidget(list, row, column + 1);
         break;
     }
     case FieldKind::Options: {
@@ -289,6 +303,14 @@ void FormWindow::ShowField(std::size_t index)
         auto* check = static_cast<QCheckBox*>(made.control);
         check->setText(ToQString(field.label));
         check->setChecked(field.value == CheckedValue);
+        break;
+    }
+    case FieldKind::List: {
+        auto* list = static_cast<QComboBox*>(made.control);
+        for (std::size_t c = 0; c < field.choices.size(); ++c) {
+            if (field.choices[c].objectName == field.value)
+                list->setCurrentIndex(static_cast<int>(c));
+        }
         break;
     }
     case FieldKind::Options:

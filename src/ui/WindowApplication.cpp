@@ -24,6 +24,7 @@
 #include "commands/SelectPrograms.h"
 #include "commands/SettingsDialog.h"
 #include "commands/StartUp.h"
+#include "edits/PassageCommands.h"
 #include "edits/StructureEditCommands.h"
 #include "edits/UndoEdit.h"
 #include "edits/ValueEditCommands.h"
@@ -120,10 +121,13 @@ void WindowApplication::BindCommands()
     Bind("mnuEdtParameters", [this] { ReviseParametersCommand(session, *ui); });
     Bind("mnuEdtAdjustment", [this] { TempoRestsCommand(session, *ui); });
     Bind("mnuEdtTempos", [this] { TempoSeriesCommand(session, *ui); });
+    Bind("mnuEdtCopy", [this] { CopySectionCommand(session, *ui); });
+    Bind("mnuEdtVertical", [this] { VerticalCopyCommand(session, *ui); });
 
     Bind("mnuPlyModMid", [this] { (void)MakeModifiedMidiFile(session, *ui); });
     Bind("mnuPlyMusic1", [this] { (void)CheckTracksForBalance(session, *ui); });
     Bind("mnuPlyImbalance", [this] { LocateImbalanceCommand(); });
+    Bind("mnuPlyBalance", [this] { (void)BalanceTracksCommand(session, *ui); });
     Bind("mnuPlySuppress", [this] { SuppressCommand(session, *ui); });
     Bind("mnuPlyReinstate", [this] { ReinstateCommand(session, *ui); });
     Bind("mnuMisParameters", [this] { SetParameters(session, *ui); });

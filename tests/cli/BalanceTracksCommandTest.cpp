@@ -42,11 +42,12 @@ TEST_F(BalanceTracksCommand, RefusalsAndMessagesAsTheDialogGivesThem)
         {"a bar not found ends the command", {"--from", "3", "--to", "3"}, 0,
          "Validate Bar Numbers: Bar number 3 Track 2 not found\n"},
         {"a repeat number the dialog refuses", {"--from", "1", "--to", "1", "--repeat", "5"}, 1,
-         "Balance Tracks: Repeat Number was not accepted\n"},
+         "Balance Tracks: Repeat Number: Repeat Number must be a number from 1 to 4.\n"},
         {"by item on more than one enabled track", {"--by-item", "--from", "1", "--to", "2"}, 1,
-         "Selection by Item: Selection by Item can only be for one track\nBalance Tracks: By Item was not accepted\n"},
+         "Selection by Item: Selection by Item can only be for one track\n"
+         "Balance Tracks: passage: By Item works on exactly one selected track.\n"},
         {"a beat value that is no letter", {"--from=1", "--to=1", "--starting-beat=1", "--beats=1", "--beat-value=k"}, 1,
-         "Balance Tracks: Beat Value was not accepted\n"},
+         "Balance Tracks: Beat Value: Beat Value must be one of the letters x w h q e s t z y.\n"},
         {"an unknown option", {"--from", "1", "--frobnicate"}, 2, nullptr},
     };
     for (const Case& c : cases) {

@@ -96,6 +96,9 @@ protected:
         end.noteName = "END";
         bytes += FormatTrackRecord(end);
         WriteBytes(directory / PiecePaths::TrackFileName(title, track), bytes);
+        if (title != session.title && !std::filesystem::exists(directory / (title + ".PCR"))) {
+            WriteBytes(directory / (title + ".PCR"), "");  // the header file that makes it a piece
+        }
         if (title == session.title) {
             std::string selection(16, '0');
             selection[static_cast<std::size_t>(track - 1)] = '1';
