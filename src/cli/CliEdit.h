@@ -31,6 +31,7 @@ struct CliEdit {
 std::vector<CliEdit> EntryScreenEdits();
 std::vector<CliEdit> StructureEdits();
 std::vector<CliEdit> ValueEdits();
+std::vector<CliEdit> PassageEdits();
 
 // Options every edit accepts.
 std::vector<CliOption> QuestionOptions();

@@ -16,7 +16,7 @@ namespace {
 std::vector<CliEdit> Edits()
 {
     std::vector<CliEdit> edits;
-    for (auto family : {EntryScreenEdits, StructureEdits, ValueEdits}) {
+    for (auto family : {EntryScreenEdits, StructureEdits, ValueEdits, PassageEdits}) {
         for (CliEdit& edit : family()) {
             edits.push_back(std::move(edit));
         }
@@ -80,6 +80,9 @@ int RunEdit(const CliArguments& args, CliUserInterface& ui)
         return *failed;
     }
     const int status = edit->run(session, ui, args);
+    if (status == ExitUsage) {
+        return ExitUsage;  // an option value the edit's dialog has no place for: said on stderr
+    }
     if (status != ExitOk || ui.FailedDialog() || ui.UnansweredBox()) {
         return status != ExitOk ? status : ExitFailure;  // refused before anything changed: said on stderr
     }
