@@ -39,7 +39,11 @@ protected:
         EXPECT_EQ(undone.outcome, UndoOutcome::Done);
         EXPECT_EQ(PieceFiles(), before);
         EXPECT_EQ(session.piece.itemCount, compiled.itemCount);
-        EXPECT_EQ(session.piece.cells, compiled.cells);
+        for (int t = 1; t <= compiled.TrackCount(); ++t) {
+            for (int i = 1; i <= compiled.itemCount[t]; ++i) {
+                EXPECT_EQ(session.piece.Item(t, i), compiled.Item(t, i)) << "track " << t << " item " << i;
+            }
+        }
     }
 
     CopySectionParams Section(const std::string& tracks, int fromBar, int toBar, CopyMode mode, int atBar = 0)
