@@ -80,9 +80,6 @@ int RunEdit(const CliArguments& args, CliUserInterface& ui)
         return *failed;
     }
     const int status = edit->run(session, ui, args);
-    if (status == ExitUsage) {
-        return ExitUsage;  // an option value the edit's dialog has no place for: said on stderr
-    }
     if (status != ExitOk || ui.FailedDialog() || ui.UnansweredBox()) {
         return status != ExitOk ? status : ExitFailure;  // refused before anything changed: said on stderr
     }
