@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "model/FormOptions.h"
 
 namespace sorvanta {
 struct Session;
@@ -39,6 +41,15 @@ std::vector<CliOption> QuestionOptions();
 // A whole number option's value typed as into a box: nothing when it is not
 // one (the caller refuses, naming the option).
 std::optional<long> WholeOption(const CliArguments& args, const std::string& name);
+
+// Shows an edit's dialog to the command line with the answers the options
+// give; nothing when it closed with OK, else the exit status (usage error
+// or refusal, already said on stderr).
+std::optional<int> RunForm(DialogForm& form, std::vector<GivenOption> answers, CliUserInterface& ui);
+
+// --tracks 2,3 or --tracks all: what frmTrackSel would leave chosen; nothing
+// (after saying why) for a list that names no tracks of the piece.
+std::optional<std::string> TracksOption(const Session& session, const CliArguments& args, const std::string& title);
 
 // "EDIT: TEXT" on stderr for a value the edit's box would refuse; answers ExitFailure.
 int RefusedValue(const std::string& title, const std::string& text);

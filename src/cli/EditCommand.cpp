@@ -9,6 +9,7 @@
 #include "commands/Session.h"
 #include "model/ParseInteger.h"
 #include "model/Piece.h"
+#include "ports/DialogForm.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -107,6 +108,31 @@ std::optional<long> WholeOption(const CliArguments& args, const std::string& nam
         return std::nullopt;
     }
     return static_cast<long>(*number);
+}
+
+std::optional<int> RunForm(DialogForm& form, std::vector<GivenOption> answers, CliUserInterface& ui)
+{
+    ui.PresetDialog(form.objectName, std::move(answers));
+    if (ui.RunDialog(form) == DialogOutcome::Ok) {
+        return std::nullopt;
+    }
+    const auto& failed = ui.FailedDialog();
+    return failed && failed->status == FormFillStatus::UsageError ? ExitUsage : ExitFailure;
+}
+
+std::optional<std::string> TracksOption(const Session& session, const CliArguments& args, const std::string& title)
+{
+    const int tracks = session.piece.TrackCount();
+    const std::string list = args.Value("tracks").value_or("");
+    if (list == "all") {
+        return std::string(static_cast<std::size_t>(tracks), '1');
+    }
+    auto selection = ParseTrackList(list, tracks);
+    if (!selection) {
+        RefusedValue(title, "--tracks takes track numbers 1 to " + std::to_string(tracks) +
+                                " separated by commas, or all");
+    }
+    return selection;
 }
 
 int RefusedValue(const std::string& title, const std::string& text)

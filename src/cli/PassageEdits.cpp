@@ -52,33 +52,6 @@ std::vector<GivenOption> FormAnswers(const DialogForm& form, const CliArguments&
     return answers;
 }
 
-// Shows the form to the command line; the exit status when it did not close with OK.
-std::optional<int> RunForm(DialogForm& form, std::vector<GivenOption> answers, CliUserInterface& ui)
-{
-    ui.PresetDialog(form.objectName, std::move(answers));
-    if (ui.RunDialog(form) == DialogOutcome::Ok) {
-        return std::nullopt;
-    }
-    const auto& failed = ui.FailedDialog();
-    return failed && failed->status == FormFillStatus::UsageError ? ExitUsage : ExitFailure;
-}
-
-// --tracks 2,3 or --tracks all: what frmTrackSel would leave chosen.
-std::optional<std::string> TracksOption(const Session& session, const CliArguments& args, const std::string& title)
-{
-    const int tracks = session.piece.TrackCount();
-    const std::string list = args.Value("tracks").value_or("");
-    if (list == "all") {
-        return std::string(static_cast<std::size_t>(tracks), '1');
-    }
-    auto selection = ParseTrackList(list, tracks);
-    if (!selection) {
-        RefusedValue(title, "--tracks takes track numbers 1 to " + std::to_string(tracks) +
-                                " separated by commas, or all");
-    }
-    return selection;
-}
-
 // The window's dialog opens with Add chosen; a script names its placement.
 bool ModeGiven(const CliArguments& args, UserInterface& ui, const std::string& caption)
 {

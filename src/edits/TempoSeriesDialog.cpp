@@ -12,11 +12,6 @@ namespace {
 constexpr BeatRule beatRule = BeatRule::SkippedWhenBothBlank;
 constexpr int highestSpeed = 999;
 
-std::optional<FieldRefusal> RampEnd(const DialogForm& form, const char* box, const char* label)
-{
-    return form.Checked(percentCheck) ? std::nullopt : NumberBoxFrom(form, box, label, 0, highestSpeed);
-}
-
 }  // namespace
 
 DialogForm Form(const KeptBoxes& kept, UserInterface& ui)
@@ -29,25 +24,10 @@ DialogForm Form(const KeptBoxes& kept, UserInterface& ui)
     DialogField& inserting = form.AddCheck(insert, "Insert Tempo Items");
     inserting.optionName = "insert";
     inserting.help = "put a TEMPO item in front of each rest (else revise the TEMPO items there)";
-    DialogField& check = form.AddCheck(percentCheck, "Percent");
-    check.help = "change every speed by a percentage instead of a ramp";
-    DialogField& amount = form.AddText(percent, "");
-    amount.optionName = "percent-value";
-    amount.help = "the percentage, faster (10) or slower (-10)";
-    amount.sameRow = true;
-    amount.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
-        return form.Checked(percentCheck) ? NumberBox(form, percent, "Percent") : std::nullopt;
-    };
-    DialogField& first = form.AddText(fromValue, "From Value");
-    first.help = "the first speed of the series, in beats per minute";
-    first.rule = [](const DialogForm& form) { return RampEnd(form, fromValue, "From Value"); };
-    DialogField& last = form.AddText(toValue, "To Value");
-    last.help = "its last speed";
-    last.rule = [](const DialogForm& form) { return RampEnd(form, toValue, "To Value"); };
-
-    form.onChange = [](DialogForm& form, std::size_t changed) {
-        FollowPercentCheck(form, changed, percentCheck, percent, fromValue, toValue);
-    };
+    AddRampBoxes(form,
+                 {"change every speed by a percentage instead of a ramp", "the percentage, faster (10) or slower (-10)",
+                  "the first speed of the series, in beats per minute", "its last speed"},
+                 0, highestSpeed);
     RecallKeptBoxes(form, kept, {percentCheck, percent, fromValue, toValue});
     return form;
 }

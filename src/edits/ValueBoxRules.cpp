@@ -42,4 +42,35 @@ void FollowPercentCheck(DialogForm& form, std::size_t changed, const char* check
     }
 }
 
+void AddRampBoxes(DialogForm& form, const RampBoxHelp& help, int lowest, int highest)
+{
+    static constexpr const char* percentCheck = "chkPercent";
+    static constexpr const char* percent = "txtPercent";
+    static constexpr const char* fromValue = "txtFromValue";
+    static constexpr const char* toValue = "txtToValue";
+    auto rampEnd = [lowest, highest](const char* box, const char* label) {
+        return [=](const DialogForm& form) {
+            return form.Checked(percentCheck) ? std::nullopt : NumberBoxFrom(form, box, label, lowest, highest);
+        };
+    };
+    DialogField& check = form.AddCheck(percentCheck, "Percent");
+    check.help = help.percent;
+    DialogField& amount = form.AddText(percent, "");
+    amount.optionName = "percent-value";
+    amount.help = help.percentValue;
+    amount.sameRow = true;
+    amount.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
+        return form.Checked(percentCheck) ? NumberBox(form, percent, "Percent") : std::nullopt;
+    };
+    DialogField& first = form.AddText(fromValue, "From Value");
+    first.help = help.from;
+    first.rule = rampEnd(fromValue, "From Value");
+    DialogField& last = form.AddText(toValue, "To Value");
+    last.help = help.to;
+    last.rule = rampEnd(toValue, "To Value");
+    form.onChange = [](DialogForm& form, std::size_t changed) {
+        FollowPercentCheck(form, changed, percentCheck, percent, fromValue, toValue);
+    };
+}
+
 }  // namespace sorvanta

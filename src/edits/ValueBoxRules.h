@@ -23,4 +23,19 @@ std::optional<FieldRefusal> NumberBox(const DialogForm& form, const char* box, c
 void FollowPercentCheck(DialogForm& form, std::size_t changed, const char* check, const char* percentBox,
                         const char* fromBox, const char* toBox);
 
+// What the boxes of a ramp tell the user in the command line's --help.
+struct RampBoxHelp {
+    const char* percent;
+    const char* percentValue;
+    const char* from;
+    const char* to;
+};
+
+// The boxes of a ramp that a percentage may replace, named as both value
+// dialogs name them: chkPercent with its box txtPercent beside it, then
+// txtFromValue and txtToValue, each a number from
+// lowest to highest unless Percent is ticked; ticking follows
+// FollowPercentCheck.
+void AddRampBoxes(DialogForm& form, const RampBoxHelp& help, int lowest, int highest);
+
 }  // namespace sorvanta
