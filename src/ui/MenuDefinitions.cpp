@@ -21,8 +21,11 @@ constexpr std::array fileItems{
 
 constexpr std::array editItems{
     // Not kept in the entry screen: there Ctrl+Z belongs to the field being typed in.
-    MenuItemDefinition{"mnuEdtUndo", "&Undo", 12, QKeySequence::Undo},
-    MenuItemDefinition{"mnuEdtRedo", "Re&do", 12, QKeySequence::Redo},
+    // Every other letter of Undo and Redo is an older item's access key
+    // (Set &Up Rests, Edit &Dynamics, &Reverse Staccato); Ctrl+Z and
+    // Ctrl+Shift+Z are theirs.
+    MenuItemDefinition{"mnuEdtUndo", "Und&o", 12, QKeySequence::Undo},
+    MenuItemDefinition{"mnuEdtRedo", "Redo", 12, QKeySequence::Redo},
     MenuItemDefinition{"mnuEdtUndoLine", "", 12},
     MenuItemDefinition{"mnuEdtNotes", "Add/Edit/Scan &Notes...", 13},
     MenuItemDefinition{"mnuEdtDynamics", "Edit &Dynamics...", 14},
