@@ -35,36 +35,36 @@ public:
     void PresetDialog(const std::string& formName, std::vector<GivenOption> answers);
     // The last dialog that could not be closed with OK: the usage error or
     // the refusal, already printed on stderr.
-    const std::optional<FormFill>& FailedDialog() const { return failedDialog_; }
+    const std::optional<FormFill>& FailedDialog() const { return failedDialog; }
 
     // --yes: a Yes/No question is answered Yes.
-    void AnswerYes(bool yes) { answerYes_ = yes; }
+    void AnswerYes(bool yes) { answerYes = yes; }
     // Answers for the input boxes shown, in turn (--grow N); a box shown
     // when none is left is cancelled and remembered.
-    void AnswerInputBoxes(std::vector<std::string> answers) { inputAnswers_ = std::move(answers); }
-    bool UnansweredBox() const { return unansweredBox_; }
+    void AnswerInputBoxes(std::vector<std::string> answers) { inputAnswers = std::move(answers); }
+    bool UnansweredBox() const { return unansweredBox; }
 
     void SetBusy(bool) override {}
     // The status line, for the commands that print what it said.
-    void SetStatus(int panel, const std::string& text) override { status_[panel] = text; }
+    void SetStatus(int panel, const std::string& text) override { status[panel] = text; }
     std::string Status(int panel) const
     {
-        const auto found = status_.find(panel);
-        return found == status_.end() ? std::string() : found->second;
+        const auto found = status.find(panel);
+        return found == status.end() ? std::string() : found->second;
     }
     void SetTrackColumnHeading(const std::string&) override {}
     void SetTrackColumnValue(int, const std::string&) override {}
     void SetCaption(const std::string&) override {}
 
 private:
-    std::ostream& errors_;
-    std::map<std::string, std::vector<GivenOption>> presets_;
-    std::optional<FormFill> failedDialog_;
-    bool answerYes_ = false;
-    std::vector<std::string> inputAnswers_;
-    std::size_t inputsUsed_ = 0;
-    bool unansweredBox_ = false;
-    std::map<int, std::string> status_;
+    std::ostream& errors;
+    std::map<std::string, std::vector<GivenOption>> presets;
+    std::optional<FormFill> failedDialog;
+    bool answerYes = false;
+    std::vector<std::string> inputAnswers;
+    std::size_t inputsUsed = 0;
+    bool unansweredBox = false;
+    std::map<int, std::string> status;
 };
 
 }  // namespace sorvanta::cli

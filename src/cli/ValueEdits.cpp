@@ -51,13 +51,13 @@ std::vector<CliOption> With(std::vector<CliOption> options, std::vector<CliOptio
 // The answers of a dialog, in the form's option names.
 class Answers {
 public:
-    explicit Answers(const CliArguments& args) : args_(args) {}
+    explicit Answers(const CliArguments& args) : args(args) {}
 
     // The passage panel's boxes.
     Answers& Panel()
     {
-        if (args_.Has("by-item")) {
-            given_.push_back({"passage", "by-item"});
+        if (args.Has("by-item")) {
+            given.push_back({"passage", "by-item"});
         }
         for (const char* box : {"from", "to", "repeat", "starting-beat", "beats", "beat-value"}) {
             Typed(box, box);
@@ -67,33 +67,33 @@ public:
     // --option VALUE typed into the box the form calls formName.
     Answers& Typed(const char* option, const char* formName)
     {
-        if (const auto value = args_.Value(option)) {
-            given_.push_back({formName, *value});
+        if (const auto value = args.Value(option)) {
+            given.push_back({formName, *value});
         }
         return *this;
     }
     // --option VALUE ticks the check box `check` and types VALUE into its box.
     Answers& TickedWith(const char* option, const char* check, const char* box)
     {
-        if (const auto value = args_.Value(option)) {
-            given_.push_back({check, std::nullopt});
-            given_.push_back({box, *value});
+        if (const auto value = args.Value(option)) {
+            given.push_back({check, std::nullopt});
+            given.push_back({box, *value});
         }
         return *this;
     }
     // --option ticks the check box.
     Answers& Ticked(const char* option, const char* check)
     {
-        if (args_.Has(option)) {
-            given_.push_back({check, std::nullopt});
+        if (args.Has(option)) {
+            given.push_back({check, std::nullopt});
         }
         return *this;
     }
-    std::vector<GivenOption> Take() { return std::move(given_); }
+    std::vector<GivenOption> Take() { return std::move(given); }
 
 private:
-    const CliArguments& args_;
-    std::vector<GivenOption> given_;
+    const CliArguments& args;
+    std::vector<GivenOption> given;
 };
 
 // What the status line said once the edit ended (a clamp, the seed used).

@@ -23,35 +23,35 @@ std::string Normalised(const std::string& directory)
 }  // namespace
 
 DirectoryDialog::DirectoryDialog(Session& session, UserInterface& ui)
-    : session_(session), ui_(ui), chosen_(session.fileDirectory)
+    : session(session), ui(ui), chosen(session.fileDirectory)
 {
 }
 
 std::string DirectoryDialog::CurrentDirectoryText() const
 {
-    return "The current directory is " + session_.fileDirectory;
+    return "The current directory is " + session.fileDirectory;
 }
 
 void DirectoryDialog::ChooseDirectory(const std::string& directory)
 {
     // Names are case-sensitive here, so the choice is kept as it is spelt.
-    chosen_ = directory;
+    chosen = directory;
 }
 
 DirectoryDialog::OkResult DirectoryDialog::Ok()
 {
-    if (Normalised(chosen_) == Normalised(session_.fileDirectory)) {
+    if (Normalised(chosen) == Normalised(session.fileDirectory)) {
         return OkResult::Unchanged;
     }
     // New titles must not be created inside a piece directory.
-    if (chosen_.find(".PCR") != std::string::npos) {
+    if (chosen.find(".PCR") != std::string::npos) {
         return OkResult::Refused;
     }
-    session_.fileDirectory = chosen_;
-    if (setAsDefault_) {
-        const FileWriteResult written = ProfilePut(FilePathKey, chosen_);
+    session.fileDirectory = chosen;
+    if (setAsDefault) {
+        const FileWriteResult written = ProfilePut(FilePathKey, chosen);
         if (!written.Ok()) {
-            ShowWriteFailure(ui_, written, Caption);
+            ShowWriteFailure(ui, written, Caption);
         }
     }
     return OkResult::Changed;

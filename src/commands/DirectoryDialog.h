@@ -25,12 +25,12 @@ public:
     // lblCurDir.
     std::string CurrentDirectoryText() const;
     // The folder chooser starts here; lblNewDir shows it.
-    const std::string& ChosenDirectory() const { return chosen_; }
+    const std::string& ChosenDirectory() const { return chosen; }
     // A directory chosen in the folder chooser.
     void ChooseDirectory(const std::string& directory);
 
-    bool DefaultTicked() const { return setAsDefault_; }
-    void SetDefaultTicked(bool ticked) { setAsDefault_ = ticked; }
+    bool DefaultTicked() const { return setAsDefault; }
+    void SetDefaultTicked(bool ticked) { setAsDefault = ticked; }
 
     // Refused: a piece directory or anything inside one; the dialog stays open.
     // Otherwise the dialog closes; Changed means fileDirectory took the choice
@@ -38,10 +38,10 @@ public:
     [[nodiscard]] OkResult Ok();
 
 private:
-    Session& session_;
-    UserInterface& ui_;
-    std::string chosen_;
-    bool setAsDefault_ = false;
+    Session& session;
+    UserInterface& ui;
+    std::string chosen;
+    bool setAsDefault = false;
 };
 
 // Miscellaneous, Change Directory: shows the dialog modally.

@@ -7,25 +7,25 @@
 
 namespace sorvanta {
 
-ItemCountColumn::ItemCountColumn(Session& session, UserInterface& ui) : session_(session), ui_(ui)
+ItemCountColumn::ItemCountColumn(Session& session, UserInterface& ui) : session(session), ui(ui)
 {
-    session_.observers.Subscribe(*this);
+    session.observers.Subscribe(*this);
 }
 
-ItemCountColumn::~ItemCountColumn() { session_.observers.Unsubscribe(*this); }
+ItemCountColumn::~ItemCountColumn() { session.observers.Unsubscribe(*this); }
 
 void ItemCountColumn::TracksChanged(int track, int, int)
 {
-    if (track >= 1 && track <= session_.piece.TracksInUse()) {
-        ui_.SetTrackColumnValue(track, std::to_string(session_.piece.itemCount[track]));
+    if (track >= 1 && track <= session.piece.TracksInUse()) {
+        ui.SetTrackColumnValue(track, std::to_string(session.piece.itemCount[track]));
     }
 }
 
 void ItemCountColumn::PieceReplaced()
 {
-    const Piece& piece = session_.piece;
+    const Piece& piece = session.piece;
     for (int track = 1; track <= maxTrackCount; ++track) {
-        ui_.SetTrackColumnValue(track, track <= piece.TracksInUse() ? std::to_string(piece.itemCount[track]) : "");
+        ui.SetTrackColumnValue(track, track <= piece.TracksInUse() ? std::to_string(piece.itemCount[track]) : "");
     }
 }
 

@@ -20,8 +20,8 @@ public:
     void PieceReplaced() override;
 
 private:
-    Session& session_;
-    UserInterface& ui_;
+    Session& session;
+    UserInterface& ui;
 };
 
 }  // namespace sorvanta

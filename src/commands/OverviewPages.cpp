@@ -148,14 +148,14 @@ std::vector<OverviewLine> OverviewPage(int page, const OverviewFacts& facts)
 void OverviewPager::Next()
 {
     if (NextEnabled()) {
-        ++page_;
+        ++page;
     }
 }
 
 void OverviewPager::Previous()
 {
     if (PreviousEnabled()) {
-        --page_;
+        --page;
     }
 }
 

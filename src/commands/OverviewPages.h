@@ -28,15 +28,15 @@ std::vector<OverviewLine> OverviewPage(int page, const OverviewFacts& facts);
 // The overview's place among its pages and what its two buttons allow.
 class OverviewPager {
 public:
-    int Page() const { return page_; }
-    bool PreviousEnabled() const { return page_ > 0; }
-    bool NextEnabled() const { return page_ < OverviewLastPage; }
+    int Page() const { return page; }
+    bool PreviousEnabled() const { return page > 0; }
+    bool NextEnabled() const { return page < OverviewLastPage; }
     void Next();
     void Previous();
-    void Restart() { page_ = 0; }
+    void Restart() { page = 0; }
 
 private:
-    int page_ = 0;
+    int page = 0;
 };
 
 // The files the program needs besides itself, as page 4 lists them.

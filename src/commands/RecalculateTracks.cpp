@@ -35,81 +35,81 @@ bool IsEndMarker(const TrackRecordView& record)
 class Recalculation {
 public:
     Recalculation(Piece& piece, const PiecePaths& paths, UserInterface& ui, bool keepBlanks = false)
-        : piece_(piece), paths_(paths), ui_(ui), keepBlanks_(keepBlanks)
+        : piece(piece), paths(paths), ui(ui), keepBlanks(keepBlanks)
     {
     }
 
     // Compiles one track from its file; false when the recalculation must stop.
     bool Track(int track)
     {
-        ui_.SetTrackColumnValue(track, "0");
-        ClearTrack(piece_, track);
-        const TrackFileResult read = ReadTrackFile(paths_.TrackFile(track), bytes_);
+        ui.SetTrackColumnValue(track, "0");
+        ClearTrack(piece, track);
+        const TrackFileResult read = ReadTrackFile(paths.TrackFile(track), bytes);
         if (!read.Ok()) {
-            ShowTrackFileProblem(ui_, read);
-            ResetStatusLine(ui_);
-            result_ = {RecalculateStatus::FileProblem, track, 0, read.file,
+            ShowTrackFileProblem(ui, read);
+            ResetStatusLine(ui);
+            result = {RecalculateStatus::FileProblem, track, 0, read.file,
                        read.reason.empty() ? std::to_string(read.errorNumber) : read.reason};
             return false;
         }
         const bool finished = Items(track);
-        ui_.SetTrackColumnValue(track, std::to_string(piece_.itemCount[track]));
+        ui.SetTrackColumnValue(track, std::to_string(piece.itemCount[track]));
         return finished;
     }
 
-    RecalculateResult Result() const { return result_; }
+    RecalculateResult Result() const { return result; }
 
 private:
     bool Items(int track)
     {
-        if (bytes_.empty()) {
+        if (bytes.empty()) {
             return true;  // no file, or an empty one: the track has no items
         }
         CompileContext context;
         context.caller = CompileCaller::RecalculateTracks;
-        context.ppqn = piece_.header.ppqn;
-        context.adjustFactor = piece_.header.adjustFactor;
-        context.piece = &piece_;
+        context.ppqn = piece.header.ppqn;
+        context.adjustFactor = piece.header.adjustFactor;
+        context.piece = &piece;
         context.track = track;
         for (int item = 1;; ++item) {
             // Past the end of the file every field reads blank, which is no item.
-            const TrackRecordView record = ViewTrackRecord(TrackRecordBytes(bytes_, item));
+            const TrackRecordView record = ViewTrackRecord(TrackRecordBytes(bytes, item));
             if (IsEndMarker(record)) {
                 return true;
             }
             context.item = item;
             const CompileResult compiled = CompileItem(record, context);
-            if (!compiled.Ok() && keepBlanks_ && item <= piece_.Capacity()) {
+            if (!compiled.Ok() && keepBlanks && item <= piece.Capacity()) {
                 // A place Insert Items left blank waits for its note.
-                piece_.Item(track, item) = CompiledItem{};
-                piece_.itemCount[track] = item;
-                piece_.currentItem[track] = item + 1;
+                piece.Item(track, item) = CompiledItem{};
+                piece.itemCount[track] = item;
+                piece.currentItem[track] = item + 1;
                 continue;
             }
             if (!compiled.Ok()) {
-                ui_.ShowMessage(modeltext::DataError(track, item), modeltext::DataErrorTitle,
+                ui.ShowMessage(modeltext::DataError(track, item), modeltext::DataErrorTitle,
                                 MessageIcon::Exclamation);
-                ResetStatusLine(ui_);
-                result_ = {RecalculateStatus::DataError, track, item, {}, {}};
+                ResetStatusLine(ui);
+                result = {RecalculateStatus::DataError, track, item, {}, {}};
                 return false;
             }
-            if (const TableResult stored = StoreItem(piece_, track, compiled.work); !stored.Ok()) {
-                ShowTableProblem(ui_, stored);
-                ui_.SetBusy(false);
-                result_ = {RecalculateStatus::CapacityReached, track, item, {}, {}};
+            if (const TableResult stored = StoreItem(piece, track, compiled.work); !stored.Ok()) {
+                ShowTableProblem(ui, stored);
+                ui.SetBusy(false);
+                result = {RecalculateStatus::CapacityReached, track, item, {}, {}};
                 return false;
             }
             context.tickRemainder = compiled.work.tickRemainder;
-            piece_.itemCount[track] = item;
+            piece.itemCount[track] = item;
         }
     }
 
-    Piece& piece_;
-    const PiecePaths& paths_;
-    UserInterface& ui_;
-    bool keepBlanks_;
-    std::string bytes_;  // the track file being compiled; its records are read in place
-    RecalculateResult result_;
+    Piece& piece;
+    const PiecePaths& paths;
+    UserInterface& ui;
+    bool keepBlanks;
+    std::string bytes;  // the track file being compiled; its records are read in place
+    RecalculateResult result;
 };
 
 }  // namespace

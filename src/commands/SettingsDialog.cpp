@@ -81,54 +81,54 @@ std::string ItemsPerTrackTooSmall(int track, int count)
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Session& session, UserInterface& ui) : session_(session), ui_(ui) {}
+SettingsDialog::SettingsDialog(Session& session, UserInterface& ui) : session(session), ui(ui) {}
 
 void SettingsDialog::Fill()
 {
-    const PieceHeader& header = session_.piece.header;
-    const PieceDefaults& defaults = session_.defaults;
-    defaults_[Index(SettingsField::Actsen)] = header.ppqn == defaults.ppqn;
-    defaults_[Index(SettingsField::Delay)] = header.delay == defaults.delay;
-    defaults_[Index(SettingsField::Temadj)] = header.tempoAdjust == defaults.tempoAdjust;
-    defaults_[Index(SettingsField::Tracks)] = header.trackCount == defaults.trackCount;
-    defaults_[Index(SettingsField::Nts)] = header.itemsPerTrack == defaults.itemsPerTrack;
+    const PieceHeader& header = session.piece.header;
+    const PieceDefaults& defaults = session.defaults;
+    defaultTicks[Index(SettingsField::Actsen)] = header.ppqn == defaults.ppqn;
+    defaultTicks[Index(SettingsField::Delay)] = header.delay == defaults.delay;
+    defaultTicks[Index(SettingsField::Temadj)] = header.tempoAdjust == defaults.tempoAdjust;
+    defaultTicks[Index(SettingsField::Tracks)] = header.trackCount == defaults.trackCount;
+    defaultTicks[Index(SettingsField::Nts)] = header.itemsPerTrack == defaults.itemsPerTrack;
 
-    texts_[Index(SettingsField::Actsen)] = std::to_string(header.ppqn == 0 ? 480 : header.ppqn);
-    texts_[Index(SettingsField::Delay)] = std::to_string(header.delay);
-    texts_[Index(SettingsField::Temadj)] = std::to_string(header.tempoAdjust);
-    texts_[Index(SettingsField::Tracks)] = std::to_string(header.trackCount);
-    texts_[Index(SettingsField::Nts)] = std::to_string(header.itemsPerTrack);
+    texts[Index(SettingsField::Actsen)] = std::to_string(header.ppqn == 0 ? 480 : header.ppqn);
+    texts[Index(SettingsField::Delay)] = std::to_string(header.delay);
+    texts[Index(SettingsField::Temadj)] = std::to_string(header.tempoAdjust);
+    texts[Index(SettingsField::Tracks)] = std::to_string(header.trackCount);
+    texts[Index(SettingsField::Nts)] = std::to_string(header.itemsPerTrack);
 
     std::string description = header.description;
-    if (!session_.fileOpenFlag) {
+    if (!session.fileOpenFlag) {
         description = "System default settings";
     } else if (description.empty()) {
         // The title is a file name; the description is file text.
-        description = "Settings for " + Latin1FromUtf8(session_.title);
+        description = "Settings for " + Latin1FromUtf8(session.title);
     }
-    texts_[Index(SettingsField::Description)] = description;
+    texts[Index(SettingsField::Description)] = description;
 }
 
 const std::string& SettingsDialog::Text(SettingsField field) const
 {
-    return texts_[Index(field)];
+    return texts[Index(field)];
 }
 
 void SettingsDialog::Type(SettingsField field, std::string text)
 {
-    texts_[Index(field)] = std::move(text);
-    defaults_[Index(field)] = false;
+    texts[Index(field)] = std::move(text);
+    defaultTicks[Index(field)] = false;
 }
 
 bool SettingsDialog::DefaultTicked(SettingsField field) const
 {
-    return HasDefaultBox(field) && defaults_[Index(field)];
+    return HasDefaultBox(field) && defaultTicks[Index(field)];
 }
 
 void SettingsDialog::SetDefaultTicked(SettingsField field, bool ticked)
 {
     if (HasDefaultBox(field)) {
-        defaults_[Index(field)] = ticked;
+        defaultTicks[Index(field)] = ticked;
     }
 }
 
@@ -142,9 +142,9 @@ void SettingsDialog::Spin(SettingsField field, int step)
 
 std::optional<SettingsField> SettingsDialog::Ok()
 {
-    refusalReason_.clear();
-    PieceHeader& header = session_.piece.header;
-    PieceDefaults& defaults = session_.defaults;
+    refusalReason.clear();
+    PieceHeader& header = session.piece.header;
+    PieceDefaults& defaults = session.defaults;
     // Writes a setting only when the new default differs from the old one.
     auto makeDefault = [&](SettingsField field, const char* key, auto& defaultValue, auto value) {
         if (!DefaultTicked(field) || value == defaultValue) {
@@ -152,7 +152,7 @@ std::optional<SettingsField> SettingsDialog::Ok()
         }
         const FileWriteResult written = ProfilePut(key, std::to_string(value));
         if (!written.Ok()) {
-            ShowWriteFailure(ui_, written, Caption);
+            ShowWriteFailure(ui, written, Caption);
         }
         defaultValue = value;
     };
@@ -186,15 +186,15 @@ std::optional<SettingsField> SettingsDialog::Ok()
     const auto capacity = NumberInRange(Text(SettingsField::Nts), 1, MaxShortValue);
     // A track holds at most capacity - 1 items and its end marker; a smaller
     // capacity would cut the track off at the next Save.
-    if (capacity && session_.fileOpenFlag) {
-        if (const auto fullest = FullestTrack(session_.piece, static_cast<int>(*tracks));
-            fullest && *capacity < session_.piece.itemCount[*fullest] + 1) {
-            refusalReason_ = ItemsPerTrackTooSmall(*fullest, session_.piece.itemCount[*fullest]);
+    if (capacity && session.fileOpenFlag) {
+        if (const auto fullest = FullestTrack(session.piece, static_cast<int>(*tracks));
+            fullest && *capacity < session.piece.itemCount[*fullest] + 1) {
+            refusalReason = ItemsPerTrackTooSmall(*fullest, session.piece.itemCount[*fullest]);
             return SettingsField::Nts;
         }
     }
-    if (session_.fileOpenFlag &&
-        !EnlargePiece(session_.piece, static_cast<int>(*tracks), capacity ? static_cast<int>(*capacity) : 0, ui_)) {
+    if (session.fileOpenFlag &&
+        !EnlargePiece(session.piece, static_cast<int>(*tracks), capacity ? static_cast<int>(*capacity) : 0, ui)) {
         return capacity ? SettingsField::Nts : SettingsField::Tracks;
     }
 
@@ -207,7 +207,7 @@ std::optional<SettingsField> SettingsDialog::Ok()
     header.itemsPerTrack = static_cast<int>(*capacity);
     makeDefault(SettingsField::Nts, ItemsPerTrackKey, defaults.itemsPerTrack, header.itemsPerTrack);
 
-    session_.changedFlag = true;
+    session.changedFlag = true;
     return std::nullopt;
 }
 
@@ -243,8 +243,8 @@ DialogForm SettingsDialog::Form()
             return std::nullopt;
         }
         const Row& row = RowOf(*refused);
-        if (!refusalReason_.empty()) {
-            return FieldRefusal{row.box, refusalReason_, false};
+        if (!refusalReason.empty()) {
+            return FieldRefusal{row.box, refusalReason, false};
         }
         return FieldRefusal{row.box, std::string(row.label) + " takes " + row.allowed + ".", false};
     };

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] std::optional<SettingsField> Ok();
     // Why the last Ok refused its box, when the box's rule alone does not
     // tell (a capacity below what a track holds); empty otherwise.
-    const std::string& RefusalReason() const { return refusalReason_; }
+    const std::string& RefusalReason() const { return refusalReason; }
 
     // The dialog as a form over this presenter, filled as it is now: the
     // rows' boxes, spin buttons and default boxes in order; every edit goes
@@ -68,11 +68,11 @@ private:
     static std::size_t Index(SettingsField field) { return static_cast<std::size_t>(field); }
     void Spin(SettingsField field, int step);
 
-    Session& session_;
-    UserInterface& ui_;
-    std::array<std::string, FieldCount> texts_;
-    std::array<bool, FieldCount> defaults_{};
-    std::string refusalReason_;
+    Session& session;
+    UserInterface& ui;
+    std::array<std::string, FieldCount> texts;
+    std::array<bool, FieldCount> defaultTicks{};
+    std::string refusalReason;
 };
 
 // Miscellaneous, Set Parameters: fills the dialog and shows it modally.

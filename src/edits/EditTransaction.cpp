@@ -77,15 +77,15 @@ public:
     // trimTail: a track that gets shorter is cut after its end marker, so
     // no old records stay behind it (the passage edits); the entry screen's
     // Delete and END have always left them, unread.
-    TrackPlanner(TrackFile& file, int count, bool trimTail) : file_(file), count_(count), trimTail_(trimTail) {}
+    TrackPlanner(TrackFile& file, int count, bool trimTail) : file(file), itemCount(count), trimTail(trimTail) {}
 
     std::optional<TrackFileResult> Plan(int track, bool existed,
                                         const std::vector<TrackOperation>& operations, TrackPlan& plan)
     {
         plan.region.track = track;
         plan.region.existed = existed;
-        plan.region.oldRecords = existed ? file_.RecordCount() : 0;
-        return OnlyInPlace(operations, count_) ? InPlace(operations, plan) : Shifting(operations, plan);
+        plan.region.oldRecords = existed ? file.RecordCount() : 0;
+        return OnlyInPlace(operations, itemCount) ? InPlace(operations, plan) : Shifting(operations, plan);
     }
 
 private:
@@ -111,7 +111,7 @@ private:
             bytes.replace(static_cast<std::size_t>(operation.first - first) * trackRecordSize,
                           formatted.size(), formatted);
         }
-        plan.newCount = count_;
+        plan.newCount = itemCount;
         return Finish(first, std::move(old), std::move(bytes), plan);
     }
 
@@ -119,13 +119,13 @@ private:
     // end marker is written again.
     std::optional<TrackFileResult> Shifting(const std::vector<TrackOperation>& operations, TrackPlan& plan)
     {
-        const int first = std::min(FirstChanged(operations), count_ + 1);
+        const int first = std::min(FirstChanged(operations), itemCount + 1);
         std::string tailBytes;
-        if (auto read = ReadOld(first, count_ - first + 1, tailBytes)) {
+        if (auto read = ReadOld(first, itemCount - first + 1, tailBytes)) {
             return read;
         }
         std::vector<TrackRecord> tail = ParseRecords(tailBytes);
-        tail.resize(static_cast<std::size_t>(count_ - first + 1));
+        tail.resize(static_cast<std::size_t>(itemCount - first + 1));
         for (const TrackOperation& operation : operations) {
             const auto at = static_cast<std::size_t>(operation.first - first);
             if (operation.setsEnd) {
@@ -149,22 +149,22 @@ private:
         bytes += EndRecordBytes();
         plan.newCount = first - 1 + static_cast<int>(tail.size());
         const int written = static_cast<int>(bytes.size() / trackRecordSize);
-        const int oldTail = trimTail_ ? file_.RecordCount() - first + 1 : 0;
+        const int oldTail = trimTail ? file.RecordCount() - first + 1 : 0;
         std::string old;
         if (auto read = ReadOld(first, std::max(written, oldTail), old)) {
             return read;
         }
-        plan.trimmed = trimTail_;
+        plan.trimmed = trimTail;
         return Finish(first, std::move(old), std::move(bytes), plan);
     }
 
     std::optional<TrackFileResult> ReadOld(int first, int count, std::string& bytes)
     {
         bytes.clear();
-        if (count <= 0 || !file_.IsOpen()) {
+        if (count <= 0 || !file.IsOpen()) {
             return std::nullopt;
         }
-        if (auto read = file_.ReadRecordBytes(first, count, bytes); !read.Ok()) {
+        if (auto read = file.ReadRecordBytes(first, count, bytes); !read.Ok()) {
             return read;
         }
         return std::nullopt;
@@ -188,9 +188,9 @@ private:
         return std::nullopt;
     }
 
-    TrackFile& file_;
-    int count_;
-    bool trimTail_;
+    TrackFile& file;
+    int itemCount;
+    bool trimTail;
 };
 
 // The compiled items follow their records, as the entry screen's insert and
@@ -253,17 +253,17 @@ struct EditTransaction::Impl {
 };
 
 EditTransaction::EditTransaction(Session& session, UserInterface& ui, std::string description)
-    : impl_(new Impl{session, ui, std::move(description), {}, {}, {}})
+    : impl(new Impl{session, ui, std::move(description), {}, {}, {}})
 {
 }
 
-EditTransaction::~EditTransaction() { delete impl_; }
+EditTransaction::~EditTransaction() { delete impl; }
 
-void EditTransaction::UseOpenFile(int track, TrackFile& file) { impl_->openFiles.push_back({track, &file}); }
+void EditTransaction::UseOpenFile(int track, TrackFile& file) { impl->openFiles.push_back({track, &file}); }
 
 void EditTransaction::Splice(int track, int first, int removed, std::vector<TrackRecord> inserted)
 {
-    impl_->Of(track).push_back({first, removed, std::move(inserted), false});
+    impl->Of(track).push_back({first, removed, std::move(inserted), false});
 }
 
 void EditTransaction::Replace(int track, int first, std::vector<TrackRecord> records)
@@ -272,20 +272,20 @@ void EditTransaction::Replace(int track, int first, std::vector<TrackRecord> rec
     Splice(track, first, count, std::move(records));
 }
 
-void EditTransaction::SetEnd(int track, int count) { impl_->Of(track).push_back({count + 1, 0, {}, true}); }
+void EditTransaction::SetEnd(int track, int count) { impl->Of(track).push_back({count + 1, 0, {}, true}); }
 
 void EditTransaction::NoteCapacityGrown(int oldCapacity)
 {
-    if (!impl_->oldCapacity) {
-        impl_->oldCapacity = oldCapacity;
+    if (!impl->oldCapacity) {
+        impl->oldCapacity = oldCapacity;
     }
 }
 
 bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>& compileInserted)
 {
-    Session& session = impl_->session;
-    UserInterface& ui = impl_->ui;
-    if (impl_->operations.empty()) {
+    Session& session = impl->session;
+    UserInterface& ui = impl->ui;
+    if (impl->operations.empty()) {
         return true;
     }
     EditJournal* journal = PieceJournal(session);
@@ -297,16 +297,16 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     Piece& piece = session.piece;
 
     JournalEntry entry;
-    entry.description = impl_->description;
+    entry.description = impl->description;
     entry.newCapacity = piece.header.itemsPerTrack;
-    entry.oldCapacity = impl_->oldCapacity.value_or(entry.newCapacity);
+    entry.oldCapacity = impl->oldCapacity.value_or(entry.newCapacity);
     std::vector<int> newCounts;
-    for (const auto& [track, operations] : impl_->operations) {
+    for (const auto& [track, operations] : impl->operations) {
         const std::filesystem::path path = paths.TrackFile(track);
         std::error_code ignored;
         const bool existed = std::filesystem::exists(path, ignored);
         TrackFile own;
-        TrackFile* file = impl_->OpenFileOf(track);
+        TrackFile* file = impl->OpenFileOf(track);
         if (file == nullptr && existed) {
             if (auto opened = own.Open(path); !opened.Ok()) {
                 ShowTrackFileProblem(ui, opened);
@@ -331,7 +331,7 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     }
 
     if (auto begun = journal->Begin(entry); !begun.Ok()) {
-        ShowWriteFailure(ui, begun, impl_->description);
+        ShowWriteFailure(ui, begun, impl->description);
         return false;
     }
     if (auto applied = journal->Apply(entry, JournalSide::New); !applied.Ok()) {
@@ -340,16 +340,16 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         if (journal->Apply(entry, JournalSide::Old).Ok()) {
             (void)journal->SetState(entry, JournalState::Void, true);
         }
-        ShowWriteFailure(ui, applied, impl_->description);
+        ShowWriteFailure(ui, applied, impl->description);
         return false;
     }
-    for (auto& [track, file] : impl_->openFiles) {
+    for (auto& [track, file] : impl->openFiles) {
         (void)file->Refresh();
     }
 
     std::string selection(static_cast<std::size_t>(piece.TrackCount()), '0');
-    for (std::size_t i = 0; i < impl_->operations.size(); ++i) {
-        const auto& [track, operations] = impl_->operations[i];
+    for (std::size_t i = 0; i < impl->operations.size(); ++i) {
+        const auto& [track, operations] = impl->operations[i];
         if (update == CompiledUpdate::MoveWithRecords) {
             MoveCompiledItems(piece, track, operations);
             piece.itemCount[track] = newCounts[i];
@@ -366,8 +366,8 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     // records tell the next Open that the edit was finished.
     (void)journal->SetState(entry, JournalState::Done, false);
     session.changedFlag = true;
-    for (std::size_t i = 0; i < impl_->operations.size(); ++i) {
-        const int track = impl_->operations[i].first;
+    for (std::size_t i = 0; i < impl->operations.size(); ++i) {
+        const int track = impl->operations[i].first;
         const JournalRegion& region = entry.regions[i];
         session.observers.TracksChanged(track, region.first,
                                         std::max(newCounts[i], region.oldRecords));

@@ -4,14 +4,14 @@ namespace sorvanta {
 
 TrackRecord& ItemsInPlace::Item(int item)
 {
-    if (first_ == 0) {
-        first_ = item;
+    if (first == 0) {
+        first = item;
     }
     // Items are visited in order; any skipped between stay as read.
-    while (first_ + static_cast<int>(changed_.size()) <= item) {
-        changed_.push_back(records_[static_cast<std::size_t>(first_ + static_cast<int>(changed_.size()) - 1)]);
+    while (first + static_cast<int>(changed.size()) <= item) {
+        changed.push_back(records[static_cast<std::size_t>(first + static_cast<int>(changed.size()) - 1)]);
     }
-    return changed_[static_cast<std::size_t>(item - first_)];
+    return changed[static_cast<std::size_t>(item - first)];
 }
 
 void ItemsInPlace::AddTo(EditPlan& plan)
@@ -19,10 +19,10 @@ void ItemsInPlace::AddTo(EditPlan& plan)
     if (Empty()) {
         return;
     }
-    const int count = static_cast<int>(changed_.size());
-    plan.splices.push_back({track_, first_, count, std::move(changed_)});
-    changed_.clear();
-    first_ = 0;
+    const int count = static_cast<int>(changed.size());
+    plan.splices.push_back({track, first, count, std::move(changed)});
+    changed.clear();
+    first = 0;
 }
 
 }  // namespace sorvanta

@@ -13,21 +13,21 @@ namespace sorvanta {
 class ItemsInPlace {
 public:
     // records: the track's records as read (item 1 at index 0).
-    ItemsInPlace(int track, const std::vector<TrackRecord>& records) : track_(track), records_(records) {}
+    ItemsInPlace(int track, const std::vector<TrackRecord>& records) : track(track), records(records) {}
 
     // The record of item (from 1) as it will be written; the first call for
     // an item starts from its record as read.
     TrackRecord& Item(int item);
-    bool Empty() const { return first_ == 0; }
+    bool Empty() const { return first == 0; }
     // The splice over the changed items, added to the plan; nothing when
     // no item was touched.
     void AddTo(EditPlan& plan);
 
 private:
-    int track_;
-    const std::vector<TrackRecord>& records_;
-    int first_ = 0;
-    std::vector<TrackRecord> changed_;  // items first_ .. first_ + size - 1
+    int track;
+    const std::vector<TrackRecord>& records;
+    int first = 0;
+    std::vector<TrackRecord> changed;  // items first .. first + size - 1
 };
 
 }  // namespace sorvanta

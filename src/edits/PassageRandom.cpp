@@ -7,7 +7,7 @@ namespace sorvanta {
 int PassageRandom::Next(int lower, int upper)
 {
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(upper) - lower + 1);
-    const std::uint64_t draw = engine_();  // 0 .. 2^32 - 1
+    const std::uint64_t draw = engine();  // 0 .. 2^32 - 1
     return static_cast<int>(lower + static_cast<std::int64_t>((draw * span) >> 32));
 }
 

@@ -12,13 +12,13 @@ namespace sorvanta {
 // the same values on every machine, in the window and on the command line.
 class PassageRandom {
 public:
-    explicit PassageRandom(std::uint32_t seed) : engine_(seed) {}
+    explicit PassageRandom(std::uint32_t seed) : engine(seed) {}
 
     // A whole number from lower to upper, both included (lower <= upper).
     int Next(int lower, int upper);
 
 private:
-    std::mt19937 engine_;
+    std::mt19937 engine;
 };
 
 // A seed for a randomize the user gave none for: from the clock and the

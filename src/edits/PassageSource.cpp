@@ -31,27 +31,27 @@ PassageSource PassageSource::OtherPiece(const PiecePaths& paths)
     return PassageSource(nullptr, FileLoader(paths));
 }
 
-PassageSource::PassageSource(const Piece* piece, Loader loader) : piece_(piece), loader_(std::move(loader)) {}
+PassageSource::PassageSource(const Piece* piece, Loader loader) : piece(piece), loader(std::move(loader)) {}
 
 const std::vector<TrackRecord>* PassageSource::Records(int track, TrackFileResult& result)
 {
     result = {};
-    if (const auto found = records_.find(track); found != records_.end()) {
+    if (const auto found = loadedTracks.find(track); found != loadedTracks.end()) {
         return &found->second;
     }
     std::vector<TrackRecord> records;
-    result = loader_(track, records);
+    result = loader(track, records);
     if (!result.Ok()) {
         return nullptr;
     }
-    return &records_.emplace(track, std::move(records)).first->second;
+    return &loadedTracks.emplace(track, std::move(records)).first->second;
 }
 
 TrackFileResult PassageSource::ItemCount(int track, int& count)
 {
     count = 0;
-    if (piece_ != nullptr) {
-        count = track >= 1 && track <= piece_->TrackCount() ? piece_->itemCount[track] : 0;
+    if (piece != nullptr) {
+        count = track >= 1 && track <= piece->TrackCount() ? piece->itemCount[track] : 0;
         return {};
     }
     TrackFileResult result;
@@ -73,9 +73,9 @@ TrackFileResult PassageSource::Bars(int track, std::vector<int>& bars)
     if (!result.Ok()) {
         return result;
     }
-    if (piece_ != nullptr) {
+    if (piece != nullptr) {
         for (int i = 1; i <= count; ++i) {
-            bars[static_cast<std::size_t>(i)] = piece_->Item(track, i).bar;
+            bars[static_cast<std::size_t>(i)] = piece->Item(track, i).bar;
         }
         return result;
     }

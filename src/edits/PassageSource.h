@@ -28,7 +28,7 @@ public:
     // The same two, with records from a loader.
     PassageSource(const Piece* piece, Loader loader);
 
-    bool IsOpenPiece() const { return piece_ != nullptr; }
+    bool IsOpenPiece() const { return piece != nullptr; }
 
     // The track's items: the compiled item count of the open piece, the
     // records before END of another piece (0 when its file is empty).
@@ -39,9 +39,9 @@ public:
     const std::vector<TrackRecord>* Records(int track, TrackFileResult& result);
 
 private:
-    const Piece* piece_ = nullptr;
-    Loader loader_;
-    std::map<int, std::vector<TrackRecord>> records_;
+    const Piece* piece = nullptr;
+    Loader loader;
+    std::map<int, std::vector<TrackRecord>> loadedTracks;
 };
 
 }  // namespace sorvanta

@@ -5,8 +5,8 @@ namespace sorvanta {
 void PassageTables::Clear(int trackCount)
 {
     const auto rows = static_cast<std::size_t>(trackCount < 0 ? 1 : trackCount + 1);
-    start_.assign(rows, Row{});
-    end_.assign(rows, Row{});
+    start.assign(rows, Row{});
+    end.assign(rows, Row{});
 }
 
 }  // namespace sorvanta

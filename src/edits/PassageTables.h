@@ -15,17 +15,17 @@ public:
     // Empties the tables and sizes them for trackCount tracks.
     void Clear(int trackCount);
 
-    int TrackCount() const { return static_cast<int>(start_.size()) - 1; }
-    int Start(int track, int occurrence) const { return start_[track][occurrence]; }
-    int End(int track, int occurrence) const { return end_[track][occurrence]; }
+    int TrackCount() const { return static_cast<int>(start.size()) - 1; }
+    int Start(int track, int occurrence) const { return start[track][occurrence]; }
+    int End(int track, int occurrence) const { return end[track][occurrence]; }
     bool HasRange(int track, int occurrence) const { return Start(track, occurrence) != 0; }
-    void SetStart(int track, int occurrence, int item) { start_[track][occurrence] = item; }
-    void SetEnd(int track, int occurrence, int item) { end_[track][occurrence] = item; }
+    void SetStart(int track, int occurrence, int item) { start[track][occurrence] = item; }
+    void SetEnd(int track, int occurrence, int item) { end[track][occurrence] = item; }
 
 private:
     using Row = std::array<int, maxRepeatNumber + 1>;
-    std::vector<Row> start_;
-    std::vector<Row> end_;
+    std::vector<Row> start;
+    std::vector<Row> end;
 };
 
 }  // namespace sorvanta

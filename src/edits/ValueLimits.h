@@ -21,17 +21,17 @@ inline constexpr ValueLimits tempoLimits{4, 999};
 // hold, so the edit can say so afterwards.
 class ValueClamp {
 public:
-    explicit ValueClamp(ValueLimits limits) : limits_(limits) {}
+    explicit ValueClamp(ValueLimits limits) : limits(limits) {}
 
     int Hold(std::int64_t value);
-    int HeldCount() const { return held_; }
+    int HeldCount() const { return held; }
     // For the status line: "3 values were held within 1 to 127", or empty
     // when nothing had to be held.
     std::string Note() const;
 
 private:
-    ValueLimits limits_;
-    int held_ = 0;
+    ValueLimits limits;
+    int held = 0;
 };
 
 }  // namespace sorvanta

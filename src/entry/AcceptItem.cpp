@@ -102,19 +102,19 @@ void EntryPresenter::Refuse(EntryField field)
 
 void EntryPresenter::AcceptItem()
 {
-    if (state_.suppressValidation || !state_.entryMode || !track_) {
+    if (state.suppressValidation || !state.entryMode || !entryTrack) {
         return;
     }
     if (const auto place = PlaceNotYetTaken()) {
         return Refuse(*place);
     }
     // Every field shows again; the next note name starts a new key count.
-    if (state_.parametersHidden) {
+    if (state.parametersHidden) {
         ShowParameterFields();
     }
-    state_.noteKeystrokes = 0;
+    state.noteKeystrokes = 0;
 
-    const ItemKind kind = KindOfNoteName(Trimmed(state_.Text(EntryField::Note)));
+    const ItemKind kind = KindOfNoteName(Trimmed(state.Text(EntryField::Note)));
     const TrackRecord item = ItemToCompile(kind);
     const CompileResult compiled = CompileFields(item);
     if (!ShowCheckedFields(kind, item, compiled)) {
@@ -140,10 +140,10 @@ std::optional<EntryField> EntryPresenter::PlaceNotYetTaken()
 {
     // A track or item number typed but not yet left names another place
     // than the one the item would go to; it counts once its field is left.
-    const int track = session_.currentTrack;
+    const int track = session.currentTrack;
     for (EntryField place : {EntryField::Track, EntryField::Item}) {
         const int current = place == EntryField::Track ? track : CurrentItem();
-        if (WholeValue(state_.Text(place)) != current) {
+        if (WholeValue(state.Text(place)) != current) {
             return place;
         }
     }
@@ -181,15 +181,15 @@ TrackRecord EntryPresenter::ItemToCompile(ItemKind kind) const
 
 CompileResult EntryPresenter::CompileFields(const TrackRecord& item)
 {
-    const Piece& piece = session_.piece;
+    const Piece& piece = session.piece;
     CompileContext context;
     context.caller = CompileCaller::AcceptItem;
     context.ppqn = piece.header.ppqn;
     context.adjustFactor = piece.header.adjustFactor;
     context.piece = &piece;
-    context.track = session_.currentTrack;
+    context.track = session.currentTrack;
     context.item = CurrentItem();
-    context.tickRemainder = state_.tickRemainder;
+    context.tickRemainder = state.tickRemainder;
     return CompileItem(item, context);
 }
 
@@ -209,10 +209,10 @@ bool EntryPresenter::ShowCheckedFields(ItemKind kind, const TrackRecord& item,
     if (!passes(ItemField::Bar)) {
         return false;
     }
-    state_.workBar = compiled.work.workBar;
-    state_.lastGoodBar = item.bar;
+    state.workBar = compiled.work.workBar;
+    state.lastGoodBar = item.bar;
 
-    const std::string typedNote = Trimmed(state_.Text(EntryField::Note));
+    const std::string typedNote = Trimmed(state.Text(EntryField::Note));
     SetText(EntryField::Note, typedNote);
     if (BreaksTrackRole(typedNote)) {
         return false;
@@ -224,12 +224,12 @@ bool EntryPresenter::ShowCheckedFields(ItemKind kind, const TrackRecord& item,
         if (!passes(ItemField::NoteName)) {
             return false;
         }
-        state_.lastGoodNote = item.noteName;
+        state.lastGoodNote = item.noteName;
         SetText(EntryField::Octave, item.octave);
         if (!passes(ItemField::Octave)) {
             return false;
         }
-        state_.lastGoodOctave = item.octave;
+        state.lastGoodOctave = item.octave;
     }
 
     SetText(EntryField::NoteValue, item.noteValue);
@@ -237,7 +237,7 @@ bool EntryPresenter::ShowCheckedFields(ItemKind kind, const TrackRecord& item,
         return false;
     }
     if (kind == ItemKind::Note || kind == ItemKind::Rest) {
-        state_.lastGoodNoteValue = item.noteValue;
+        state.lastGoodNoteValue = item.noteValue;
     }
 
     SetText(EntryField::Adjustment, item.adjustment);
@@ -246,11 +246,11 @@ bool EntryPresenter::ShowCheckedFields(ItemKind kind, const TrackRecord& item,
 
 bool EntryPresenter::BreaksTrackRole(const std::string& note)
 {
-    const int track = session_.currentTrack;
+    const int track = session.currentTrack;
     const int ownTrack = OwnTrackOf(note);
     for (const PedalMessage& pedal : pedalMessages) {
         if (pedal.track == ownTrack && track != ownTrack) {
-            ui_.ShowMessage(pedal.text, pedal.title, MessageIcon::None, MessageButtons::Ok);
+            ui.ShowMessage(pedal.text, pedal.title, MessageIcon::None, MessageButtons::Ok);
             SetText(EntryField::Note, "");
             Refuse(EntryField::Note);
             return true;
@@ -269,7 +269,7 @@ bool EntryPresenter::BreaksTrackRole(const std::string& note)
 void EntryPresenter::ShowPresetsOf(ItemKind kind)
 {
     if (kind == ItemKind::Rest) {
-        state_.lastGoodNote = TokenRest;
+        state.lastGoodNote = TokenRest;
     }
     const KindPresets* presets = PresetsOf(kind);
     if (presets == nullptr) {
@@ -295,9 +295,9 @@ bool EntryPresenter::TakeDynamics(ItemKind kind, const CompileResult& compiled)
         return false;
     }
     if (kind == ItemKind::Note) {
-        state_.lastGoodDynamics = Trimmed(state_.Text(EntryField::Dynamics));
+        state.lastGoodDynamics = Trimmed(state.Text(EntryField::Dynamics));
     }
-    state_.workValue = compiled.work.workValue;
+    state.workValue = compiled.work.workValue;
     return true;
 }
 
@@ -305,16 +305,16 @@ void EntryPresenter::RefuseWrongField(ItemField field, ItemKind kind)
 {
     switch (field) {
     case ItemField::Bar:
-        SetText(EntryField::Bar, state_.lastGoodBar);
+        SetText(EntryField::Bar, state.lastGoodBar);
         return Refuse(EntryField::Bar);
     case ItemField::NoteName:
-        SetText(EntryField::Note, state_.lastGoodNote);
+        SetText(EntryField::Note, state.lastGoodNote);
         return Refuse(EntryField::Note);
     case ItemField::Octave:
-        SetText(EntryField::Octave, state_.lastGoodOctave);
+        SetText(EntryField::Octave, state.lastGoodOctave);
         return Refuse(EntryField::Octave);
     case ItemField::NoteValue:
-        SetText(EntryField::NoteValue, state_.lastGoodNoteValue);
+        SetText(EntryField::NoteValue, state.lastGoodNoteValue);
         return Refuse(EntryField::NoteValue);
     case ItemField::Adjustment:
         SetText(EntryField::Adjustment, "0");
@@ -322,8 +322,8 @@ void EntryPresenter::RefuseWrongField(ItemField field, ItemKind kind)
     case ItemField::Dynamics:
         // A text that is no number stays for the user to mend; an odd METER
         // bottom number becomes the usual 4.
-        if (ParseNumeric(Trimmed(state_.Text(EntryField::Dynamics)))) {
-            SetText(EntryField::Dynamics, kind == ItemKind::Meter ? "4" : state_.lastGoodDynamics);
+        if (ParseNumeric(Trimmed(state.Text(EntryField::Dynamics)))) {
+            SetText(EntryField::Dynamics, kind == ItemKind::Meter ? "4" : state.lastGoodDynamics);
         }
         return Refuse(EntryField::Dynamics);
     }
@@ -332,43 +332,43 @@ void EntryPresenter::RefuseWrongField(ItemField field, ItemKind kind)
 void EntryPresenter::RestoreLabelsAfter(ItemKind kind)
 {
     if (kind == ItemKind::Tempo) {
-        view_.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
-        view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
+        view.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
+        view.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
     } else if (kind == ItemKind::Locate) {
-        view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
+        view.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
     }
 }
 
 bool EntryPresenter::StopWhenTrackFull()
 {
-    const int track = session_.currentTrack;
-    if (!TrackIsFull(session_.piece, track)) {
+    const int track = session.currentTrack;
+    if (!TrackIsFull(session.piece, track)) {
         return false;
     }
-    ShowCapacityMessage(ui_, track);
-    state_.storeFailed = false;
-    ui_.SetBusy(false);
+    ShowCapacityMessage(ui, track);
+    state.storeFailed = false;
+    ui.SetBusy(false);
     return true;
 }
 
 bool EntryPresenter::StoreAcceptedItem(const WorkItem& work)
 {
-    Piece& piece = session_.piece;
-    const int track = session_.currentTrack;
+    Piece& piece = session.piece;
+    const int track = session.currentTrack;
     // The record first, so that the compiled item never runs ahead of the
     // text it comes from; an appended item moves the end marker, and the
     // views hear of the new item, compiled, from the edit.
     TableResult stored;
-    if (!track_->StoreRecord(CurrentItem(), FieldsAsRecord(),
+    if (!entryTrack->StoreRecord(CurrentItem(), FieldsAsRecord(),
                              [&] { stored = StoreItem(piece, track, work); })) {
         return false;
     }
     if (!stored.Ok()) {
-        ShowTableProblem(ui_, stored);
-        state_.storeFailed = true;
+        ShowTableProblem(ui, stored);
+        state.storeFailed = true;
         return false;
     }
-    state_.tickRemainder = work.tickRemainder;
+    state.tickRemainder = work.tickRemainder;
     ShowCurrentItem();
     return true;
 }
@@ -379,12 +379,12 @@ void EntryPresenter::MoveToNextPosition(ItemKind kind)
     // being filled
     const int position = CurrentItem();
     if (position <= ItemCount()) {
-        const bool fillingBlock = state_.insertRemaining > 1;
-        if (fillingBlock && state_.insertPosition == position - 1) {
-            ++state_.insertPosition;
-            --state_.insertRemaining;
+        const bool fillingBlock = state.insertRemaining > 1;
+        if (fillingBlock && state.insertPosition == position - 1) {
+            ++state.insertPosition;
+            --state.insertRemaining;
         } else {
-            ShowRecord(track_->Read(position));
+            ShowRecord(entryTrack->Read(position));
             return MoveFocus(EntryField::Bar);
         }
     }
@@ -405,39 +405,39 @@ void EntryPresenter::PresetNextItem(ItemKind kind)
     case ItemKind::Meter:
         return MoveFocus(EntryField::Bar);
     default:
-        SetText(EntryField::Note, state_.lastGoodNote);
-        SetText(EntryField::Octave, state_.lastGoodOctave);
-        SetText(EntryField::NoteValue, state_.lastGoodNoteValue);
+        SetText(EntryField::Note, state.lastGoodNote);
+        SetText(EntryField::Octave, state.lastGoodOctave);
+        SetText(EntryField::NoteValue, state.lastGoodNoteValue);
         SetText(EntryField::Adjustment, "0");
-        SetText(EntryField::Dynamics, state_.lastGoodDynamics);
+        SetText(EntryField::Dynamics, state.lastGoodDynamics);
         return MoveFocus(EntryField::Bar);
     }
 }
 
 void EntryPresenter::AcceptEnd()
 {
-    Piece& piece = session_.piece;
-    const int track = session_.currentTrack;
+    Piece& piece = session.piece;
+    const int track = session.currentTrack;
     // The items from this position on are dropped; the end marker lands here.
-    if (!track_->EndAt(CurrentItem() - 1)) {
+    if (!entryTrack->EndAt(CurrentItem() - 1)) {
         return;
     }
-    session_.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '0');
-    session_.trackSelection[static_cast<std::size_t>(track - 1)] = '1';
+    session.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '0');
+    session.trackSelection[static_cast<std::size_t>(track - 1)] = '1';
     RecalculateCurrentSelection();
     // The END just taken is not checked again on its way out of the note
     // field (that check would send the focus on to Accept Item): the bar
     // field is next, wherever F12 was pressed.
-    state_.focus = EntryField::Accept;
+    state.focus = EntryField::Accept;
     MoveFocus(EntryField::Bar);
 }
 
 void EntryPresenter::RecalculateCurrentSelection()
 {
-    const int track = session_.currentTrack;
-    (void)RecalculateTracks(session_, ui_);
+    const int track = session.currentTrack;
+    (void)RecalculateTracks(session, ui);
     // The recalculation walks the tracks; the entry screen stays on its own.
-    session_.currentTrack = track;
+    session.currentTrack = track;
 }
 
 }  // namespace sorvanta

@@ -48,14 +48,14 @@ bool IsValidTempo(const std::string& text)
 
 std::optional<EntryField> EntryPresenter::EnsureTrackSelected()
 {
-    const auto track = WholeValue(state_.Text(EntryField::Track));
-    if (!track || *track < 1 || *track > session_.piece.TracksInUse()) {
+    const auto track = WholeValue(state.Text(EntryField::Track));
+    if (!track || *track < 1 || *track > session.piece.TracksInUse()) {
         return EntryField::Track;
     }
     // Reached with the mouse past a track number that was never left (the
     // tempo field puts "1" there): the fields must not edit another track
     // than the one shown.
-    if (!track_ || track_->Track() != *track) {
+    if (!entryTrack || entryTrack->Track() != *track) {
         if (!SelectTrack(static_cast<int>(*track))) {
             return EntryField::Track;
         }
@@ -65,22 +65,22 @@ std::optional<EntryField> EntryPresenter::EnsureTrackSelected()
 
 std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
 {
-    const bool trackSetByTempo = std::exchange(state_.trackSetByTempo, false);
+    const bool trackSetByTempo = std::exchange(state.trackSetByTempo, false);
     if (field != EntryField::Tempo && IsTextField(field)) {
-        state_.movingBack = false;
+        state.movingBack = false;
     }
     if (IsTextField(field) && Index(field) > Index(EntryField::Track)) {
         if (const auto back = EnsureTrackSelected()) {
             return back;
         }
     }
-    const Piece& piece = session_.piece;
+    const Piece& piece = session.piece;
     switch (field) {
     case EntryField::Tempo:
         SetHelp(HelpTempo);
         break;
     case EntryField::Track:
-        if (!IsValidTempo(state_.Text(EntryField::Tempo))) {
+        if (!IsValidTempo(state.Text(EntryField::Tempo))) {
             return EntryField::Tempo;
         }
         SetHelp((trackSetByTempo ? std::string(TempoChangesOnTrack1) + "; " : std::string()) + HelpTrackStart +
@@ -90,12 +90,12 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         SetHelp(HelpItem);
         break;
     case EntryField::Bar: {
-        const bool itemNumeric = ParseNumeric(state_.Text(EntryField::Item)).has_value();
+        const bool itemNumeric = ParseNumeric(state.Text(EntryField::Item)).has_value();
         const int position = CurrentItem();
         if (!itemNumeric || position < 1 || position > ItemCount() + 1) {
             return EntryField::Item;
         }
-        if (state_.parametersHidden) {
+        if (state.parametersHidden) {
             ShowParameterFields();
         }
         SetHelp(HelpBar);
@@ -103,7 +103,7 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
     }
     case EntryField::Note:
         ResetLabels();
-        if (state_.parametersHidden) {
+        if (state.parametersHidden) {
             ShowParameterFields();
         }
         SetHelp(HelpNote);
@@ -123,19 +123,19 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
     default:
         return std::nullopt;
     }
-    view_.SelectAllText(field);
+    view.SelectAllText(field);
     return std::nullopt;
 }
 
 std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
 {
-    if (state_.suppressValidation) {
+    if (state.suppressValidation) {
         return std::nullopt;
     }
     if (field == EntryField::Tempo) {
         return LeaveTempo();  // checked even while moving back
     }
-    if (state_.movingBack) {
+    if (state.movingBack) {
         return std::nullopt;
     }
     switch (field) {
@@ -144,7 +144,7 @@ std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
     case EntryField::Item:
         return LeaveItem();
     case EntryField::Bar:
-        if (!ParseNumeric(state_.Text(EntryField::Bar))) {
+        if (!ParseNumeric(state.Text(EntryField::Bar))) {
             return EntryField::Bar;
         }
         return std::nullopt;
@@ -152,7 +152,7 @@ std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
         return LeaveNote();
     case EntryField::NoteValue:
         SetHelp("");
-        SetText(EntryField::NoteValue, LowerCased(Trimmed(state_.Text(EntryField::NoteValue))));
+        SetText(EntryField::NoteValue, LowerCased(Trimmed(state.Text(EntryField::NoteValue))));
         return std::nullopt;
     default:
         return std::nullopt;
@@ -161,66 +161,66 @@ std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
 
 std::optional<EntryField> EntryPresenter::LeaveTempo()
 {
-    if (state_.parametersHidden) {
+    if (state.parametersHidden) {
         ShowParameterFields();
     }
-    const std::string text = state_.Text(EntryField::Tempo);
+    const std::string text = state.Text(EntryField::Tempo);
     const auto value = ParseNumeric(text);
     if (!value) {
         return EntryField::Tempo;
     }
     if (*value < 1 || *value > 999) {
-        ui_.Beep();
-        SetText(EntryField::Tempo, state_.lastGoodTempo);
+        ui.Beep();
+        SetText(EntryField::Tempo, state.lastGoodTempo);
         return EntryField::Tempo;
     }
-    state_.lastGoodTempo = text;
-    const auto pieceTempo = ParseNumeric(session_.piece.header.tempo);
+    state.lastGoodTempo = text;
+    const auto pieceTempo = ParseNumeric(session.piece.header.tempo);
     if (!pieceTempo || *pieceTempo != *value) {
         AskTempoChange(text);
     }
     // The track field always goes back to the tempo track; a user who was
     // on another track is told why it changed.
-    state_.trackSetByTempo = track_ && track_->Track() != 1;
+    state.trackSetByTempo = entryTrack && entryTrack->Track() != 1;
     SetText(EntryField::Track, "1");
     return std::nullopt;
 }
 
 void EntryPresenter::AskTempoChange(const std::string& newTempo)
 {
-    Piece& piece = session_.piece;
+    Piece& piece = session.piece;
     const std::string oldTempo = piece.header.tempo;
     const auto answer =
-        ui_.ShowMessage(TempoChangeStart + oldTempo + TempoChangeMiddle + newTempo + TempoChangeEnd,
+        ui.ShowMessage(TempoChangeStart + oldTempo + TempoChangeMiddle + newTempo + TempoChangeEnd,
                         TempoChangeTitle, MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageResult::Yes) {
         SetText(EntryField::Tempo, oldTempo);
         // The declined tempo must not come back as the one put back later.
-        state_.lastGoodTempo = oldTempo;
+        state.lastGoodTempo = oldTempo;
         return;
     }
     piece.header.tempo = newTempo;
-    session_.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '1');
-    ui_.SetBusy(true);
+    session.trackSelection.assign(static_cast<std::size_t>(piece.TrackCount()), '1');
+    ui.SetBusy(true);
     RecalculateCurrentSelection();
-    ui_.SetBusy(false);
+    ui.SetBusy(false);
 }
 
 std::optional<EntryField> EntryPresenter::LeaveTrack()
 {
-    if (state_.parametersHidden) {
+    if (state.parametersHidden) {
         ShowParameterFields();
     }
-    const int trackCount = session_.piece.TracksInUse();
+    const int trackCount = session.piece.TracksInUse();
     const auto isTrack = [trackCount](const std::string& text) {
         const auto value = WholeValue(text);
         return value && *value >= 1 && *value <= trackCount;
     };
-    const std::string text = state_.Text(EntryField::Track);
+    const std::string text = state.Text(EntryField::Track);
     if (!isTrack(text)) {
-        ui_.Beep();
-        if (isTrack(state_.lastGoodTrack)) {
-            SetText(EntryField::Track, state_.lastGoodTrack);
+        ui.Beep();
+        if (isTrack(state.lastGoodTrack)) {
+            SetText(EntryField::Track, state.lastGoodTrack);
         }
         return EntryField::Track;
     }
@@ -235,34 +235,34 @@ bool EntryPresenter::SelectTrack(int track)
     if (!OpenTrack(track)) {
         return false;
     }
-    state_.lastGoodTrack = state_.Text(EntryField::Track);
-    session_.currentTrack = track;
-    state_.tickRemainder.Reset();
-    state_.insertRemaining = 0;  // an unfilled block belongs to the track left
+    state.lastGoodTrack = state.Text(EntryField::Track);
+    session.currentTrack = track;
+    state.tickRemainder.Reset();
+    state.insertRemaining = 0;  // an unfilled block belongs to the track left
     ShowCurrentItem();
-    state_.lastGoodItem = state_.Text(EntryField::Item);
+    state.lastGoodItem = state.Text(EntryField::Item);
     SetText(EntryField::Bar, "");
     SetText(EntryField::Note, "");
     SetText(EntryField::Octave, "");
     SetText(EntryField::NoteValue, "");
     SetText(EntryField::Adjustment, "0");
     SetText(EntryField::Dynamics, "64");
-    state_.lastGoodBar.clear();
-    state_.lastGoodNote.clear();
-    state_.lastGoodNoteValue.clear();
-    state_.lastGoodDynamics.clear();
-    state_.lastGoodOctave = "0";
+    state.lastGoodBar.clear();
+    state.lastGoodNote.clear();
+    state.lastGoodNoteValue.clear();
+    state.lastGoodDynamics.clear();
+    state.lastGoodOctave = "0";
     return true;
 }
 
 std::optional<EntryField> EntryPresenter::LeaveItem()
 {
-    if (state_.parametersHidden) {
+    if (state.parametersHidden) {
         ShowParameterFields();
     }
-    const auto position = WholeValue(state_.Text(EntryField::Item));
+    const auto position = WholeValue(state.Text(EntryField::Item));
     if (!position || *position < 1 || *position > ItemCount() + 1) {
-        SetText(EntryField::Item, state_.lastGoodItem);
+        SetText(EntryField::Item, state.lastGoodItem);
         return EntryField::Item;
     }
     SelectItem(static_cast<int>(*position));
@@ -279,12 +279,12 @@ void EntryPresenter::SelectItem(int position)
         SetText(EntryField::NoteValue, "");
         SetText(EntryField::Adjustment, "0");
         SetText(EntryField::Dynamics, "64");
-        state_.workValue = 64;
+        state.workValue = 64;
     }
     if (position <= ItemCount()) {
-        ShowRecord(track_->Read(position));
+        ShowRecord(entryTrack->Read(position));
     }
-    state_.lastGoodItem = state_.Text(EntryField::Item);
+    state.lastGoodItem = state.Text(EntryField::Item);
 }
 
 bool EntryPresenter::TrackRuleBroken(long track, const std::string& note)
@@ -300,16 +300,16 @@ bool EntryPresenter::TrackRuleBroken(long track, const std::string& note)
         broken = TempoMeterOnTrack1;
     }
     if (broken) {
-        ui_.ShowMessage(broken, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
+        ui.ShowMessage(broken, ProgramTitle, MessageIcon::None, MessageButtons::Ok);
     }
     return broken != nullptr;
 }
 
 std::optional<EntryField> EntryPresenter::LeaveNote()
 {
-    std::string note = UpperCased(Trimmed(state_.Text(EntryField::Note)));
+    std::string note = UpperCased(Trimmed(state.Text(EntryField::Note)));
     SetText(EntryField::Note, note);
-    const auto track = WholeValue(state_.Text(EntryField::Track)).value_or(0);
+    const auto track = WholeValue(state.Text(EntryField::Track)).value_or(0);
     if (TrackRuleBroken(track, note)) {
         return EntryField::Note;
     }
@@ -320,7 +320,7 @@ std::optional<EntryField> EntryPresenter::LeaveNote()
     const ItemKind kind = KindOfNoteName(note);
     switch (kind) {
     case ItemKind::Rest:
-        state_.parametersHidden = true;
+        state.parametersHidden = true;
         SetShown(EntryField::Octave, false, true);
         SetShown(EntryField::Dynamics, false, true);
         return std::nullopt;
@@ -330,25 +330,25 @@ std::optional<EntryField> EntryPresenter::LeaveNote()
         return EntryField::Accept;
     case ItemKind::Tempo:
     case ItemKind::Meter:
-        state_.parametersHidden = true;
+        state.parametersHidden = true;
         SetShown(EntryField::Octave, false, false);
         SetShown(EntryField::NoteValue, false, false);
         if (kind == ItemKind::Meter) {
-            view_.SetLabelCaption(EntryField::Adjustment, LabelTopNumber);
-            view_.SetLabelCaption(EntryField::Dynamics, LabelBottomNumber);
+            view.SetLabelCaption(EntryField::Adjustment, LabelTopNumber);
+            view.SetLabelCaption(EntryField::Dynamics, LabelBottomNumber);
         } else {
             SetShown(EntryField::Adjustment, false, false);
             SetText(EntryField::NoteValue, "q");
-            view_.SetLabelCaption(EntryField::NoteValue, LabelBeatValue);
-            view_.SetLabelCaption(EntryField::Dynamics, LabelBeatsPerMinute);
+            view.SetLabelCaption(EntryField::NoteValue, LabelBeatValue);
+            view.SetLabelCaption(EntryField::Dynamics, LabelBeatsPerMinute);
         }
         return std::nullopt;
     case ItemKind::Locate:
-        state_.parametersHidden = true;
+        state.parametersHidden = true;
         SetShown(EntryField::Octave, false, false);
         SetShown(EntryField::NoteValue, false, false);
         SetShown(EntryField::Adjustment, false, false);
-        view_.SetLabelCaption(EntryField::Dynamics, LabelLocation);
+        view.SetLabelCaption(EntryField::Dynamics, LabelLocation);
         return std::nullopt;
     case ItemKind::Note:
         return std::nullopt;

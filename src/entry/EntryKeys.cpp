@@ -30,13 +30,13 @@ using namespace entrytext;
 char EntryPresenter::KeyTyped(EntryField field, char typed)
 {
     if (field == EntryField::Note) {
-        ++state_.noteKeystrokes;
+        ++state.noteKeystrokes;
         if (typed == '\b') {
             return typed;
         }
         const char upper = UpperCased(std::string(1, typed))[0];
         // The second key of a note name: "eb" means E flat, not "EB".
-        return state_.noteKeystrokes == 2 && upper == 'B' ? 'b' : upper;
+        return state.noteKeystrokes == 2 && upper == 'B' ? 'b' : upper;
     }
     if (field == EntryField::NoteValue && typed != '\b') {
         return LowerCased(std::string(1, typed))[0];
@@ -46,18 +46,18 @@ char EntryPresenter::KeyTyped(EntryField field, char typed)
 
 bool EntryPresenter::KeyPressed(EntryKey key)
 {
-    if (!state_.entryMode) {
+    if (!state.entryMode) {
         return false;
     }
     switch (key) {
     case EntryKey::Enter:
     case EntryKey::Tab:
-        MoveFocus(Neighbour(state_.focus, true), true);
+        MoveFocus(Neighbour(state.focus, true), true);
         return true;
     case EntryKey::Up:
     case EntryKey::ShiftTab:
-        state_.movingBack = true;
-        MoveFocus(Neighbour(state_.focus, false), false);
+        state.movingBack = true;
+        MoveFocus(Neighbour(state.focus, false), false);
         return true;
     case EntryKey::F12:
     case EntryKey::AltI:
@@ -70,7 +70,7 @@ bool EntryPresenter::KeyPressed(EntryKey key)
     default:
         break;
     }
-    switch (state_.focus) {
+    switch (state.focus) {
     case EntryField::Item:
         return ItemFieldKey(key);
     case EntryField::Bar:
@@ -101,7 +101,7 @@ bool EntryPresenter::ItemFieldKey(EntryKey key)
 
 bool EntryPresenter::BarFieldKey(EntryKey key)
 {
-    session_.dialogStatus.clear();
+    session.dialogStatus.clear();
     switch (key) {
     case EntryKey::Home:
         IncrementBar();
@@ -129,7 +129,7 @@ bool EntryPresenter::BarFieldKey(EntryKey key)
 
 bool EntryPresenter::NoteFieldKey(EntryKey key)
 {
-    session_.dialogStatus.clear();
+    session.dialogStatus.clear();
     switch (key) {
     case EntryKey::F2:
         SetText(EntryField::Note, TokenSustainOn);
@@ -156,34 +156,34 @@ bool EntryPresenter::NoteFieldKey(EntryKey key)
 
 void EntryPresenter::IncrementBar()
 {
-    const long bar = WholeValue(state_.Text(EntryField::Bar)).value_or(0) + 1;
+    const long bar = WholeValue(state.Text(EntryField::Bar)).value_or(0) + 1;
     SetText(EntryField::Bar, std::to_string(bar));
-    state_.workBar = static_cast<int>(bar);
+    state.workBar = static_cast<int>(bar);
     MoveFocus(EntryField::Note);
 }
 
 void EntryPresenter::ShowNoteOptions()
 {
-    state_.movingBack = true;
+    state.movingBack = true;
     DialogForm dialog = NoteOptionsDialog::Form();
-    const bool chosen = ui_.RunDialog(dialog) == DialogOutcome::Ok;
-    session_.dialogStatus = chosen ? NoteOptionsDialog::Token(dialog) : "";
+    const bool chosen = ui.RunDialog(dialog) == DialogOutcome::Ok;
+    session.dialogStatus = chosen ? NoteOptionsDialog::Token(dialog) : "";
     // The note field has the focus again once the dialog is gone.
     GainFocus(EntryField::Note);
-    if (!session_.dialogStatus.empty()) {
-        SetText(EntryField::Note, session_.dialogStatus);
+    if (!session.dialogStatus.empty()) {
+        SetText(EntryField::Note, session.dialogStatus);
         SetHelp(HelpAcceptToken);
     }
 }
 
 void EntryPresenter::CopyItemsCommand()
 {
-    state_.movingBack = true;
-    const int track = session_.currentTrack;
+    state.movingBack = true;
+    const int track = session.currentTrack;
     const int position = CurrentItem();
-    DialogForm dialog = CopyByItemDialog::Form(session_, track, position, ui_);
-    if (ui_.RunDialog(dialog) == DialogOutcome::Ok) {
-        const int copied = CopyItems(session_, ui_, CopyByItemDialog::Params(dialog, track, position));
+    DialogForm dialog = CopyByItemDialog::Form(session, track, position, ui);
+    if (ui.RunDialog(dialog) == DialogOutcome::Ok) {
+        const int copied = CopyItems(session, ui, CopyByItemDialog::Params(dialog, track, position));
         if (copied > 0) {
             // The edit rewrote the track's file behind the handle kept open here.
             (void)OpenTrack(track);
@@ -196,10 +196,10 @@ void EntryPresenter::CopyItemsCommand()
 
 void EntryPresenter::ReviseBarNumbers()
 {
-    state_.movingBack = true;
+    state.movingBack = true;
     DialogForm dialog = ReviseBarNumbersDialog::Form(ItemCount());
-    if (ui_.RunDialog(dialog) == DialogOutcome::Ok) {
-        if (const auto last = track_->Revise(ReviseBarNumbersDialog::Revision(dialog))) {
+    if (ui.RunDialog(dialog) == DialogOutcome::Ok) {
+        if (const auto last = entryTrack->Revise(ReviseBarNumbersDialog::Revision(dialog))) {
             CurrentItem() = last->position;
             ShowRecord(last->record);
         }
@@ -209,19 +209,19 @@ void EntryPresenter::ReviseBarNumbers()
 
 void EntryPresenter::FindBarCommand()
 {
-    const auto bar = AskNumber(ui_, FindBarPrompt, FindBarTitle,
+    const auto bar = AskNumber(ui, FindBarPrompt, FindBarTitle,
                                [](double value) { return value >= 1 && value <= 9999; });
     if (!bar) {
         return;
     }
-    state_.workBar = static_cast<int>(*bar);
-    const int track = session_.currentTrack;
-    if (const auto found = FindBar(session_.piece, track, CurrentItem(), state_.workBar)) {
+    state.workBar = static_cast<int>(*bar);
+    const int track = session.currentTrack;
+    if (const auto found = FindBar(session.piece, track, CurrentItem(), state.workBar)) {
         CurrentItem() = *found;
         SetText(EntryField::Item, std::to_string(*found));
         return;
     }
-    ShowFindBarNotFound(ui_, state_.workBar, track);
+    ShowFindBarNotFound(ui, state.workBar, track);
 }
 
 void EntryPresenter::FindNextToken(const std::string& token)
@@ -234,7 +234,7 @@ void EntryPresenter::FindNextToken(const std::string& token)
     const int start = position;
     bool wrapped = false;
     for (;;) {
-        const TrackRecord record = track_->Read(position);
+        const TrackRecord record = entryTrack->Read(position);
         ShowRecord(record);
         // Past the counted items is the end of the track, marker or not.
         const bool atEnd = position > count || record.noteName == TokenEnd;
@@ -255,10 +255,10 @@ void EntryPresenter::FindNextToken(const std::string& token)
             break;
         }
     }
-    ui_.ShowMessage(TokenNotFoundStart + token + TokenNotFoundEnd,
+    ui.ShowMessage(TokenNotFoundStart + token + TokenNotFoundEnd,
                     TokenTitleStart + token + TokenTitleEnd, MessageIcon::None, MessageButtons::Ok);
     position = start;
-    ShowRecord(track_->Read(start));
+    ShowRecord(entryTrack->Read(start));
     SetText(EntryField::Item, std::to_string(start));
 }
 
@@ -269,22 +269,22 @@ void EntryPresenter::InsertItemsCommand()
     if (count == 0 || position > count) {
         return;
     }
-    DialogForm dialog = ItemCountDialog::InsertForm(count, session_.piece.header.itemsPerTrack);
-    if (ui_.RunDialog(dialog) != DialogOutcome::Ok) {
+    DialogForm dialog = ItemCountDialog::InsertForm(count, session.piece.header.itemsPerTrack);
+    if (ui.RunDialog(dialog) != DialogOutcome::Ok) {
         return;
     }
     const auto n = ItemCountDialog::Count(dialog);
     if (!n) {
         return;
     }
-    state_.insertRemaining = *n;
-    if (!track_->InsertBlank(*n)) {
-        state_.insertRemaining = 0;
+    state.insertRemaining = *n;
+    if (!entryTrack->InsertBlank(*n)) {
+        state.insertRemaining = 0;
         return;
     }
     SetText(EntryField::Bar, "");
     SetText(EntryField::Note, "");
-    state_.insertPosition = position;
+    state.insertPosition = position;
 }
 
 void EntryPresenter::DeleteItemsCommand()
@@ -295,16 +295,16 @@ void EntryPresenter::DeleteItemsCommand()
         return;
     }
     DialogForm dialog = ItemCountDialog::DeleteForm(count, position);
-    if (ui_.RunDialog(dialog) != DialogOutcome::Ok) {
+    if (ui.RunDialog(dialog) != DialogOutcome::Ok) {
         return;
     }
     const auto n = ItemCountDialog::Count(dialog);
     if (!n) {
         return;
     }
-    state_.insertRemaining = 0;
-    if (track_->Delete(*n)) {
-        ShowRecord(track_->Read(position));
+    state.insertRemaining = 0;
+    if (entryTrack->Delete(*n)) {
+        ShowRecord(entryTrack->Read(position));
     }
 }
 

@@ -14,37 +14,37 @@ namespace sorvanta {
 using namespace entrytext;
 
 EntryPresenter::EntryPresenter(Session& session, UserInterface& ui, EntryView& view)
-    : session_(session), ui_(ui), view_(view)
+    : session(session), ui(ui), view(view)
 {
-    session_.observers.Subscribe(*this);
+    session.observers.Subscribe(*this);
 }
 
-EntryPresenter::~EntryPresenter() { session_.observers.Unsubscribe(*this); }
+EntryPresenter::~EntryPresenter() { session.observers.Unsubscribe(*this); }
 
 void EntryPresenter::TracksChanged(int track, int, int)
 {
-    if (track_ && track_->Track() == track) {
-        track_->Refresh();
+    if (entryTrack && entryTrack->Track() == track) {
+        entryTrack->Refresh();
     }
 }
 
 void EntryPresenter::PieceReplaced()
 {
-    if (track_) {
-        track_->Refresh();
+    if (entryTrack) {
+        entryTrack->Refresh();
     }
 }
 
 bool EntryPresenter::AddEditScanNotes()
 {
-    if (!session_.fileOpenFlag) {
+    if (!session.fileOpenFlag) {
         return false;
     }
-    session_.currentMenu = "mnuEdtNotes";
-    state_.noteKeystrokes = 0;
+    session.currentMenu = "mnuEdtNotes";
+    state.noteKeystrokes = 0;
     EnterEntryMode();
     ShowItemCounts();
-    Piece& piece = session_.piece;
+    Piece& piece = session.piece;
     for (int t = 1; t <= piece.TrackCount(); ++t) {
         piece.currentItem[t] = piece.itemCount[t] + 1;
     }
@@ -55,17 +55,17 @@ bool EntryPresenter::AddEditScanNotes()
 
 bool EntryPresenter::GoToItem(int track, int item)
 {
-    if (!session_.fileOpenFlag || track < 1 || track > session_.piece.TracksInUse() || item < 1 ||
-        item > session_.piece.itemCount[track] + 1) {
+    if (!session.fileOpenFlag || track < 1 || track > session.piece.TracksInUse() || item < 1 ||
+        item > session.piece.itemCount[track] + 1) {
         return false;
     }
-    if (!state_.entryMode) {
+    if (!state.entryMode) {
         AddEditScanNotes();
     }
     // The field that has the focus is not checked on the way: the user
     // chose to go elsewhere.
-    state_.focus = EntryField::None;
-    ShowTempo(session_.piece.header.tempo);
+    state.focus = EntryField::None;
+    ShowTempo(session.piece.header.tempo);
     SetText(EntryField::Track, std::to_string(track));
     if (!SelectTrack(track)) {
         MoveFocus(EntryField::Track);
@@ -79,40 +79,40 @@ bool EntryPresenter::GoToItem(int track, int item)
 
 void EntryPresenter::EnterEntryMode()
 {
-    state_.entryMode = true;
-    state_.suppressValidation = false;
-    state_.movingBack = false;
-    view_.SetMenusEnabled(false);
-    view_.SetEntryEnabled(true);
+    state.entryMode = true;
+    state.suppressValidation = false;
+    state.movingBack = false;
+    view.SetMenusEnabled(false);
+    view.SetEntryEnabled(true);
     ShowParameterFields();
     ResetLabels();
-    ui_.SetStatus(1, "");
-    ui_.SetStatus(2, EntryInstructions);
+    ui.SetStatus(1, "");
+    ui.SetStatus(2, EntryInstructions);
 }
 
 void EntryPresenter::LeaveEntryMode()
 {
     // Nothing the user left in a field is checked on the way out.
-    state_.suppressValidation = true;
-    state_.entryMode = false;
-    state_.insertRemaining = 0;
-    view_.SetMenusEnabled(true);
+    state.suppressValidation = true;
+    state.entryMode = false;
+    state.insertRemaining = 0;
+    view.SetMenusEnabled(true);
     for (int i = 0; i < entryTextFieldCount; ++i) {
         SetText(FieldAt(i), "");
     }
-    view_.SetEntryEnabled(false);
+    view.SetEntryEnabled(false);
     // Menu mode shows the whole entry area, whatever item was left hidden.
     ShowParameterFields();
     ResetLabels();
-    state_.focus = EntryField::None;
-    ui_.SetStatus(1, "");
-    ui_.SetStatus(2, commandtext::MenuInstructions);
-    track_.reset();
+    state.focus = EntryField::None;
+    ui.SetStatus(1, "");
+    ui.SetStatus(2, commandtext::MenuInstructions);
+    entryTrack.reset();
 }
 
 void EntryPresenter::ShowTempo(const std::string& tempo)
 {
-    state_.lastGoodTempo = tempo;
+    state.lastGoodTempo = tempo;
     SetText(EntryField::Tempo, tempo);
 }
 
@@ -128,45 +128,45 @@ void EntryPresenter::FocusTempo()
 
 void EntryPresenter::MenuOpened()
 {
-    state_.suppressValidation = false;
+    state.suppressValidation = false;
 }
 
 void EntryPresenter::ShowItemCounts()
 {
-    for (int t = 1; t <= session_.piece.TracksInUse(); ++t) {
+    for (int t = 1; t <= session.piece.TracksInUse(); ++t) {
         ShowTrackCount(t);
     }
 }
 
 void EntryPresenter::ShowTrackCount(int track)
 {
-    ui_.SetTrackColumnValue(track, std::to_string(session_.piece.itemCount[track]));
+    ui.SetTrackColumnValue(track, std::to_string(session.piece.itemCount[track]));
 }
 
 void EntryPresenter::FieldEdited(EntryField field, const std::string& text)
 {
     if (IsTextField(field)) {
-        state_.Text(field) = text;
+        state.Text(field) = text;
     }
 }
 
 void EntryPresenter::SetText(EntryField field, const std::string& text)
 {
-    state_.Text(field) = text;
-    view_.ShowText(field, text);
+    state.Text(field) = text;
+    view.ShowText(field, text);
 }
 
 void EntryPresenter::SetShown(EntryField field, bool fieldShown, bool labelShown)
 {
-    state_.fieldVisible[Index(field)] = fieldShown;
-    state_.labelVisible[Index(field)] = labelShown;
-    view_.SetFieldVisible(field, fieldShown);
-    view_.SetLabelVisible(field, labelShown);
+    state.fieldVisible[Index(field)] = fieldShown;
+    state.labelVisible[Index(field)] = labelShown;
+    view.SetFieldVisible(field, fieldShown);
+    view.SetLabelVisible(field, labelShown);
 }
 
 void EntryPresenter::HideParameterFields()
 {
-    state_.parametersHidden = true;
+    state.parametersHidden = true;
     for (EntryField f : {EntryField::Octave, EntryField::NoteValue, EntryField::Adjustment,
                          EntryField::Dynamics}) {
         SetShown(f, false, false);
@@ -179,34 +179,34 @@ void EntryPresenter::ShowParameterFields()
                          EntryField::Dynamics}) {
         SetShown(f, true, true);
     }
-    state_.parametersHidden = false;
+    state.parametersHidden = false;
 }
 
 void EntryPresenter::ResetLabels()
 {
-    view_.SetLabelCaption(EntryField::Adjustment, LabelAdjustment);
-    view_.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
-    view_.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
+    view.SetLabelCaption(EntryField::Adjustment, LabelAdjustment);
+    view.SetLabelCaption(EntryField::Dynamics, LabelDynamics);
+    view.SetLabelCaption(EntryField::NoteValue, LabelNoteValue);
 }
 
 void EntryPresenter::SetHelp(const std::string& text)
 {
-    ui_.SetStatus(1, text);
+    ui.SetStatus(1, text);
 }
 
 // ---- focus machinery ----
 
 bool EntryPresenter::CanTakeFocus(EntryField field) const
 {
-    if (!state_.entryMode || field == EntryField::None) {
+    if (!state.entryMode || field == EntryField::None) {
         return false;
     }
-    return !IsTextField(field) || state_.fieldVisible[Index(field)];
+    return !IsTextField(field) || state.fieldVisible[Index(field)];
 }
 
 EntryField EntryPresenter::Neighbour(EntryField from, bool forward) const
 {
-    if (!state_.entryMode) {
+    if (!state.entryMode) {
         return EntryField::None;
     }
     int i = from == EntryField::None ? (forward ? -1 : entryControlCount) : Index(from);
@@ -221,14 +221,14 @@ EntryField EntryPresenter::Neighbour(EntryField from, bool forward) const
 
 void EntryPresenter::MoveFocus(EntryField to, bool forward)
 {
-    if (!state_.entryMode) {
+    if (!state.entryMode) {
         return;
     }
-    const EntryField from = state_.focus;
+    const EntryField from = state.focus;
     if (from == to) {
         // Already there: the text is selected again so that typing replaces it.
         if (IsTextField(to)) {
-            view_.SelectAllText(to);
+            view.SelectAllText(to);
         }
         return;
     }
@@ -238,7 +238,7 @@ void EntryPresenter::MoveFocus(EntryField to, bool forward)
         }
         if (to == from) {
             // Refused: the field keeps the focus, its text selected again.
-            view_.SetFocus(from);
+            view.SetFocus(from);
             if (const auto back = GainFocus(from)) {
                 MoveFocus(*back, false);
             }
@@ -251,8 +251,8 @@ void EntryPresenter::MoveFocus(EntryField to, bool forward)
     // A field may refuse the focus back to an earlier one whose text is not
     // valid; that one may refuse again, so follow the chain backwards.
     for (;;) {
-        state_.focus = to;
-        view_.SetFocus(to);
+        state.focus = to;
+        view.SetFocus(to);
         const auto back = GainFocus(to);
         if (!back || *back == to) {
             return;
@@ -263,14 +263,14 @@ void EntryPresenter::MoveFocus(EntryField to, bool forward)
 
 void EntryPresenter::FocusMoved(EntryField to)
 {
-    if (to == EntryField::None || to == state_.focus) {
+    if (to == EntryField::None || to == state.focus) {
         return;
     }
     if (!CanTakeFocus(to)) {
-        view_.SetFocus(state_.focus);
+        view.SetFocus(state.focus);
         return;
     }
-    MoveFocus(to, Index(to) > Index(state_.focus));
+    MoveFocus(to, Index(to) > Index(state.focus));
 }
 
 }  // namespace sorvanta
@@ -281,19 +281,19 @@ namespace sorvanta {
 
 bool EntryPresenter::OpenTrack(int track)
 {
-    track_.reset();  // one handle per role: the old file is closed first
-    track_ = EntryTrack::Open(session_, ui_, track);
-    return track_ != nullptr;
+    entryTrack.reset();  // one handle per role: the old file is closed first
+    entryTrack = EntryTrack::Open(session, ui, track);
+    return entryTrack != nullptr;
 }
 
 int& EntryPresenter::CurrentItem()
 {
-    return session_.piece.currentItem[session_.currentTrack];
+    return session.piece.currentItem[session.currentTrack];
 }
 
 int EntryPresenter::ItemCount() const
 {
-    return session_.piece.itemCount[session_.currentTrack];
+    return session.piece.itemCount[session.currentTrack];
 }
 
 void EntryPresenter::ShowCurrentItem()
@@ -314,12 +314,12 @@ void EntryPresenter::ShowRecord(const TrackRecord& record)
 TrackRecord EntryPresenter::FieldsAsRecord() const
 {
     TrackRecord record;
-    record.noteName = state_.Text(EntryField::Note);
-    record.octave = state_.Text(EntryField::Octave);
-    record.noteValue = state_.Text(EntryField::NoteValue);
-    record.adjustment = state_.Text(EntryField::Adjustment);
-    record.dynamics = state_.Text(EntryField::Dynamics);
-    record.bar = state_.Text(EntryField::Bar);
+    record.noteName = state.Text(EntryField::Note);
+    record.octave = state.Text(EntryField::Octave);
+    record.noteValue = state.Text(EntryField::NoteValue);
+    record.adjustment = state.Text(EntryField::Adjustment);
+    record.dynamics = state.Text(EntryField::Dynamics);
+    record.bar = state.Text(EntryField::Bar);
     return record;
 }
 

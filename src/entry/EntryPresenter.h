@@ -67,7 +67,7 @@ public:
     // when no piece is open or the position is not on the track.
     bool GoToItem(int track, int item);
 
-    const EntryState& State() const { return state_; }
+    const EntryState& State() const { return state; }
 
 private:
     // Focus protocol
@@ -147,11 +147,11 @@ private:
     int& CurrentItem();
     int ItemCount() const;
 
-    Session& session_;
-    UserInterface& ui_;
-    EntryView& view_;
-    EntryState state_;
-    std::unique_ptr<EntryTrack> track_;
+    Session& session;
+    UserInterface& ui;
+    EntryView& view;
+    EntryState state;
+    std::unique_ptr<EntryTrack> entryTrack;
 };
 
 }  // namespace sorvanta

@@ -15,21 +15,21 @@ std::unique_ptr<EntryTrack> EntryTrack::Open(Session& session, UserInterface& ui
 {
     auto entryTrack = std::make_unique<EntryTrack>(session, ui, track);
     const auto paths = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title);
-    if (!entryTrack->Report(OpenTrackFile(entryTrack->file_, paths, track))) {
+    if (!entryTrack->Report(OpenTrackFile(entryTrack->file, paths, track))) {
         return nullptr;
     }
     return entryTrack;
 }
 
 EntryTrack::EntryTrack(Session& session, UserInterface& ui, int track)
-    : session_(session), ui_(ui), track_(track)
+    : session(session), ui(ui), track(track)
 {
 }
 
 bool EntryTrack::Report(const TrackFileResult& result)
 {
     if (!result.Ok()) {
-        ShowTrackFileProblem(ui_, result);
+        ShowTrackFileProblem(ui, result);
     }
     return result.Ok();
 }
@@ -37,7 +37,7 @@ bool EntryTrack::Report(const TrackFileResult& result)
 TrackRecord EntryTrack::Read(int position)
 {
     TrackRecord record;
-    if (!Report(file_.ReadTrackRecord(position, record))) {
+    if (!Report(file.ReadTrackRecord(position, record))) {
         return {};
     }
     return record;
@@ -45,53 +45,53 @@ TrackRecord EntryTrack::Read(int position)
 
 bool EntryTrack::StoreRecord(int position, const TrackRecord& record, const std::function<void()>& compile)
 {
-    EditTransaction edit(session_, ui_, entrytext::AcceptEditName);
-    edit.UseOpenFile(track_, file_);
-    const bool appending = position > session_.piece.itemCount[track_];
+    EditTransaction edit(session, ui, entrytext::AcceptEditName);
+    edit.UseOpenFile(track, file);
+    const bool appending = position > session.piece.itemCount[track];
     if (appending) {
-        edit.Splice(track_, position, 0, {record});
+        edit.Splice(track, position, 0, {record});
     } else {
-        edit.Replace(track_, position, {record});
+        edit.Replace(track, position, {record});
     }
     return edit.Commit(CompiledUpdate::MoveWithRecords, compile);
 }
 
 bool EntryTrack::EndAt(int count)
 {
-    EditTransaction edit(session_, ui_, entrytext::EndEditName);
-    edit.UseOpenFile(track_, file_);
-    edit.SetEnd(track_, count);
+    EditTransaction edit(session, ui, entrytext::EndEditName);
+    edit.UseOpenFile(track, file);
+    edit.SetEnd(track, count);
     return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
 bool EntryTrack::InsertBlank(int n)
 {
-    EditTransaction edit(session_, ui_, entrytext::InsertEditName);
-    edit.UseOpenFile(track_, file_);
-    edit.Splice(track_, session_.piece.currentItem[track_], 0,
+    EditTransaction edit(session, ui, entrytext::InsertEditName);
+    edit.UseOpenFile(track, file);
+    edit.Splice(track, session.piece.currentItem[track], 0,
                 std::vector<TrackRecord>(static_cast<std::size_t>(n), BlankItem()));
     return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
 bool EntryTrack::Delete(int n)
 {
-    EditTransaction edit(session_, ui_, entrytext::DeleteEditName);
-    edit.UseOpenFile(track_, file_);
-    edit.Splice(track_, session_.piece.currentItem[track_], n, {});
+    EditTransaction edit(session, ui, entrytext::DeleteEditName);
+    edit.UseOpenFile(track, file);
+    edit.Splice(track, session.piece.currentItem[track], n, {});
     return edit.Commit(CompiledUpdate::MoveWithRecords);
 }
 
 std::optional<RevisedItem> EntryTrack::Revise(const BarRevision& revision)
 {
-    EditTransaction edit(session_, ui_, entrytext::ReviseEditName);
-    edit.UseOpenFile(track_, file_);
-    auto result = ReviseBarNumbers(edit, file_, session_.piece, track_, revision, ui_);
+    EditTransaction edit(session, ui, entrytext::ReviseEditName);
+    edit.UseOpenFile(track, file);
+    auto result = ReviseBarNumbers(edit, file, session.piece, track, revision, ui);
     if (!Report(result.read)) {
         return std::nullopt;
     }
     return result.last;
 }
 
-void EntryTrack::Refresh() { (void)Report(file_.Refresh()); }
+void EntryTrack::Refresh() { (void)Report(file.Refresh()); }
 
 }  // namespace sorvanta

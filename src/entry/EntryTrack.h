@@ -25,7 +25,7 @@ public:
 
     EntryTrack(Session& session, UserInterface& ui, int track);
 
-    int Track() const { return track_; }
+    int Track() const { return track; }
     // The record at position; blank fields past the end of the file.
     TrackRecord Read(int position);
     // Accept: the record at position as one edit; after the last item it
@@ -46,10 +46,10 @@ public:
 private:
     bool Report(const TrackFileResult& result);
 
-    Session& session_;
-    UserInterface& ui_;
-    int track_;
-    TrackFile file_;
+    Session& session;
+    UserInterface& ui;
+    int track;
+    TrackFile file;
 };
 
 }  // namespace sorvanta

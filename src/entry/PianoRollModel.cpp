@@ -77,10 +77,10 @@ void IncludeCursor(RollArea& area, const RollCursor& cursor)
 
 void PianoRollModel::Rebuild()
 {
-    const int tracks = piece_.PieceOpen() ? piece_.TrackCount() : 0;
-    notes_.assign(static_cast<std::size_t>(tracks) + 1, {});
-    times_.assign(static_cast<std::size_t>(tracks) + 1, {});
-    pedals_.assign(static_cast<std::size_t>(tracks) + 1, {});
+    const int tracks = piece.PieceOpen() ? piece.TrackCount() : 0;
+    trackNotes.assign(static_cast<std::size_t>(tracks) + 1, {});
+    times.assign(static_cast<std::size_t>(tracks) + 1, {});
+    pedals.assign(static_cast<std::size_t>(tracks) + 1, {});
     for (int t = 1; t <= tracks; ++t) {
         ReadTrack(t);
     }
@@ -89,27 +89,27 @@ void PianoRollModel::Rebuild()
         ReadPedals(t);
     }
     ReadBarLines();
-    cursor_ = CursorNow();
+    rollCursor = CursorNow();
 }
 
 void PianoRollModel::SetLength()
 {
-    length_ = 0;
+    rollLength = 0;
     for (int t = 1; t <= TrackCount(); ++t) {
-        length_ = std::max(length_, times_[t].itemStart.back());
+        rollLength = std::max(rollLength, times[t].itemStart.back());
     }
 }
 
 void PianoRollModel::ReadTrack(int track)
 {
-    const int count = piece_.ItemCount(track);
-    auto& notes = notes_[track];
-    auto& starts = times_[track].itemStart;
+    const int count = piece.ItemCount(track);
+    auto& notes = trackNotes[track];
+    auto& starts = times[track].itemStart;
     notes.clear();
     starts.assign(static_cast<std::size_t>(count) + 2, 0);
     std::int64_t time = 0;
     for (int i = 1; i <= count; ++i) {
-        const PieceItem item = piece_.Item(track, i);
+        const PieceItem item = piece.Item(track, i);
         starts[i] = time;
         // A negative length cannot be played; it is drawn as nothing.
         const std::int64_t length = std::max(0, item.ticks);
@@ -125,8 +125,8 @@ void PianoRollModel::ReadTrack(int track)
 
 void PianoRollModel::ReadBarLines()
 {
-    barLines_.clear();
-    const int ppqn = piece_.TicksPerQuarter();
+    barLines.clear();
+    const int ppqn = piece.TicksPerQuarter();
     const std::int64_t common = std::max<std::int64_t>(BarTicks(4, 4, ppqn), 1);
     struct MeterAt {
         std::int64_t tick;
@@ -134,12 +134,12 @@ void PianoRollModel::ReadBarLines()
     };
     std::vector<MeterAt> meters;
     if (TrackCount() >= 1) {
-        for (int i = 1; i <= piece_.ItemCount(1); ++i) {
-            const PieceItem item = piece_.Item(1, i);
+        for (int i = 1; i <= piece.ItemCount(1); ++i) {
+            const PieceItem item = piece.Item(1, i);
             if (item.key == keys::Meter) {
                 // A METER that gives no length (a bottom number of 0) changes nothing.
                 if (const std::int64_t ticks = BarTicks(item.ticks, item.value, ppqn); ticks > 0) {
-                    meters.push_back({times_[1].itemStart[i], ticks});
+                    meters.push_back({times[1].itemStart[i], ticks});
                 }
             }
         }
@@ -147,19 +147,19 @@ void PianoRollModel::ReadBarLines()
     std::int64_t bar = common;
     std::int64_t tick = 0;
     std::size_t m = 0;
-    while (barLines_.size() < mostBarLines) {
+    while (barLines.size() < mostBarLines) {
         // A METER restarts the bars where it stands, even inside a bar.
         while (m < meters.size() && meters[m].tick <= tick) {
             tick = meters[m].tick;
             bar = meters[m].barTicks;
             ++m;
         }
-        if (tick > length_ && !barLines_.empty()) {
+        if (tick > rollLength && !barLines.empty()) {
             break;
         }
-        barLines_.push_back({tick, 0});
+        barLines.push_back({tick, 0});
         tick += bar;
-        if (m < meters.size() && meters[m].tick < tick && meters[m].tick > barLines_.back().tick) {
+        if (m < meters.size() && meters[m].tick < tick && meters[m].tick > barLines.back().tick) {
             tick = meters[m].tick;
         }
     }
@@ -168,40 +168,40 @@ void PianoRollModel::ReadBarLines()
     // out shows its bar numbers again.
     int reference = 0;
     for (int t = 1; t <= TrackCount() && reference == 0; ++t) {
-        if (times_[t].itemStart.back() > 0) {
+        if (times[t].itemStart.back() > 0) {
             reference = t;
         }
     }
-    referenceTrack_ = reference;
+    referenceTrack = reference;
     int number = 0;
     int item = 1;
-    const auto& starts = reference != 0 ? times_[reference].itemStart : std::vector<std::int64_t>{};
-    const int count = reference != 0 ? piece_.ItemCount(reference) : 0;
-    for (RollBarLine& line : barLines_) {
+    const auto& starts = reference != 0 ? times[reference].itemStart : std::vector<std::int64_t>{};
+    const int count = reference != 0 ? piece.ItemCount(reference) : 0;
+    for (RollBarLine& line : barLines) {
         while (item <= count && starts[static_cast<std::size_t>(item) + 1] <= line.tick) {
             ++item;
         }
-        number = item <= count && starts[item] <= line.tick ? piece_.Item(reference, item).bar : number + 1;
+        number = item <= count && starts[item] <= line.tick ? piece.Item(reference, item).bar : number + 1;
         line.number = number;
     }
 }
 
 void PianoRollModel::ReadPedals(int track)
 {
-    auto& spans = pedals_[track];
+    auto& spans = pedals[track];
     spans.clear();
     std::array<std::optional<std::int64_t>, 3> downSince;
     const auto slot = [](int key) { return key == keys::SustainPedal ? 0 : key == keys::SoftPedal ? 1 : 2; };
     const auto keyOf = [](std::size_t s) {
         return s == 0 ? keys::SustainPedal : s == 1 ? keys::SoftPedal : keys::SostenutoPedal;
     };
-    for (int i = 1; i <= piece_.ItemCount(track); ++i) {
-        const PieceItem item = piece_.Item(track, i);
+    for (int i = 1; i <= piece.ItemCount(track); ++i) {
+        const PieceItem item = piece.Item(track, i);
         if (!IsPedal(item.key)) {
             continue;
         }
         auto& since = downSince[static_cast<std::size_t>(slot(item.key))];
-        const std::int64_t at = times_[track].itemStart[i];
+        const std::int64_t at = times[track].itemStart[i];
         if (item.value != 0 && !since) {
             since = at;
         } else if (item.value == 0 && since) {
@@ -211,7 +211,7 @@ void PianoRollModel::ReadPedals(int track)
     }
     for (std::size_t s = 0; s < downSince.size(); ++s) {
         if (downSince[s]) {
-            spans.push_back({keyOf(s), *downSince[s], length_, true});
+            spans.push_back({keyOf(s), *downSince[s], rollLength, true});
         }
     }
     std::sort(spans.begin(), spans.end(), [](const RollPedalSpan& a, const RollPedalSpan& b) {
@@ -221,17 +221,17 @@ void PianoRollModel::ReadPedals(int track)
 
 RollCursor PianoRollModel::CursorNow() const
 {
-    if (!piece_.PieceOpen()) {
+    if (!piece.PieceOpen()) {
         return {};
     }
-    const int track = piece_.CurrentTrack();
+    const int track = piece.CurrentTrack();
     if (track < 1 || track > TrackCount()) {
         return {};
     }
-    const auto& starts = times_[track].itemStart;
-    const int item = std::clamp(piece_.CurrentItem(track), 1, static_cast<int>(starts.size()) - 1);
+    const auto& starts = times[track].itemStart;
+    const int item = std::clamp(piece.CurrentItem(track), 1, static_cast<int>(starts.size()) - 1);
     RollCursor cursor{track, item, starts[item], std::nullopt};
-    const auto& notes = notes_[track];
+    const auto& notes = trackNotes[track];
     const auto at = std::lower_bound(notes.begin(), notes.end(), item,
                                      [](const RollNote& note, int wanted) { return note.item < wanted; });
     if (at != notes.end() && at->item == item) {
@@ -242,17 +242,17 @@ RollCursor PianoRollModel::CursorNow() const
 
 RollArea PianoRollModel::TrackChanged(int track, int firstItem)
 {
-    if (track < 1 || track > TrackCount() || !piece_.PieceOpen() || piece_.TrackCount() != TrackCount()) {
+    if (track < 1 || track > TrackCount() || !piece.PieceOpen() || piece.TrackCount() != TrackCount()) {
         Rebuild();
         return {true};
     }
     RollArea area;
-    const std::vector<RollNote> before = notes_[track];
+    const std::vector<RollNote> before = trackNotes[track];
     // The notes before firstItem stand where they stood.
     const auto unchanged = std::lower_bound(before.begin(), before.end(), firstItem,
                                             [](const RollNote& note, int item) { return note.item < item; });
     ReadTrack(track);
-    const auto& after = notes_[track];
+    const auto& after = trackNotes[track];
     const auto [first, sameAtEnd] =
         Differing(before, after, static_cast<std::size_t>(unchanged - before.begin()));
     for (std::size_t i = first; i < before.size() - sameAtEnd; ++i) {
@@ -262,53 +262,53 @@ RollArea PianoRollModel::TrackChanged(int track, int firstItem)
         Include(area, after[i]);
     }
 
-    const std::int64_t lengthBefore = length_;
+    const std::int64_t lengthBefore = rollLength;
     SetLength();
     // The bar lines hang on track 1's meters, the numbering track's bar
     // numbers and the length of the piece.
-    if (track == 1 || referenceTrack_ == 0 || track <= referenceTrack_ || length_ != lengthBefore) {
-        const std::vector<RollBarLine> linesBefore = barLines_;
+    if (track == 1 || referenceTrack == 0 || track <= referenceTrack || rollLength != lengthBefore) {
+        const std::vector<RollBarLine> linesBefore = barLines;
         ReadBarLines();
-        const std::size_t firstLine = Differing(linesBefore, barLines_).first;
-        if (firstLine < linesBefore.size() || firstLine < barLines_.size()) {
+        const std::size_t firstLine = Differing(linesBefore, barLines).first;
+        if (firstLine < linesBefore.size() || firstLine < barLines.size()) {
             const std::int64_t from =
-                std::min(firstLine < linesBefore.size() ? linesBefore[firstLine].tick : length_,
-                         firstLine < barLines_.size() ? barLines_[firstLine].tick : length_);
+                std::min(firstLine < linesBefore.size() ? linesBefore[firstLine].tick : rollLength,
+                         firstLine < barLines.size() ? barLines[firstLine].tick : rollLength);
             const std::int64_t to = std::max(linesBefore.empty() ? 0 : linesBefore.back().tick,
-                                             barLines_.empty() ? 0 : barLines_.back().tick);
+                                             barLines.empty() ? 0 : barLines.back().tick);
             IncludeTicks(area, from, to);
             area.barNumbers = true;
         }
     }
 
-    const std::vector<RollPedalSpan> pedalsBefore = pedals_[track];
+    const std::vector<RollPedalSpan> pedalsBefore = pedals[track];
     ReadPedals(track);
-    const auto [firstPedal, pedalsSameAtEnd] = Differing(pedalsBefore, pedals_[track]);
-    const std::vector<RollPedalSpan>* pedalLists[] = {&pedalsBefore, &pedals_[track]};
+    const auto [firstPedal, pedalsSameAtEnd] = Differing(pedalsBefore, pedals[track]);
+    const std::vector<RollPedalSpan>* pedalLists[] = {&pedalsBefore, &pedals[track]};
     for (const auto* spans : pedalLists) {
         for (std::size_t i = firstPedal; i + pedalsSameAtEnd < spans->size(); ++i) {
             IncludeTicks(area, (*spans)[i].start, (*spans)[i].end);
             area.pedals = true;
         }
     }
-    if (length_ != lengthBefore) {
+    if (rollLength != lengthBefore) {
         // Pedals never let up on other tracks now end elsewhere.
         for (int t = 1; t <= TrackCount(); ++t) {
-            for (RollPedalSpan& span : pedals_[t]) {
-                if (span.heldToEnd && span.end != length_) {
-                    IncludeTicks(area, std::min(span.end, length_), std::max(span.end, length_));
+            for (RollPedalSpan& span : pedals[t]) {
+                if (span.heldToEnd && span.end != rollLength) {
+                    IncludeTicks(area, std::min(span.end, rollLength), std::max(span.end, rollLength));
                     area.pedals = true;
-                    span.end = length_;
+                    span.end = rollLength;
                 }
             }
         }
     }
 
-    const RollCursor cursorBefore = cursor_;
-    cursor_ = CursorNow();
-    if (!(cursor_ == cursorBefore)) {
+    const RollCursor cursorBefore = rollCursor;
+    rollCursor = CursorNow();
+    if (!(rollCursor == cursorBefore)) {
         IncludeCursor(area, cursorBefore);
-        IncludeCursor(area, cursor_);
+        IncludeCursor(area, rollCursor);
     }
     return area;
 }
@@ -317,19 +317,19 @@ RollArea PianoRollModel::FollowCurrentItem()
 {
     RollCursor now = CursorNow();
     RollArea area;
-    if (now == cursor_) {
+    if (now == rollCursor) {
         return area;
     }
-    IncludeCursor(area, cursor_);
+    IncludeCursor(area, rollCursor);
     IncludeCursor(area, now);
-    cursor_ = std::move(now);
+    rollCursor = std::move(now);
     return area;
 }
 
 std::pair<std::size_t, std::size_t> PianoRollModel::NotesBetween(int track, std::int64_t from, std::int64_t to) const
 {
     // On one track a note ends before the next begins, so starts and ends both rise.
-    const auto& notes = notes_[track];
+    const auto& notes = trackNotes[track];
     const auto first = std::partition_point(notes.begin(), notes.end(),
                                             [from](const RollNote& n) { return n.start + n.length <= from; });
     const auto last = std::partition_point(first, notes.end(), [to](const RollNote& n) { return n.start < to; });
@@ -340,7 +340,7 @@ std::vector<int> PianoRollModel::TracksWithNotes() const
 {
     std::vector<int> tracks;
     for (int t = 1; t <= TrackCount(); ++t) {
-        if (!notes_[t].empty()) {
+        if (!trackNotes[t].empty()) {
             tracks.push_back(t);
         }
     }
@@ -352,8 +352,8 @@ std::optional<RollNote> PianoRollModel::NoteAt(std::int64_t tick, int key) const
     for (int t = TrackCount(); t >= 1; --t) {
         const auto [first, last] = NotesBetween(t, tick, tick + 1);
         for (std::size_t i = first; i < last; ++i) {
-            if (notes_[t][i].key == key) {
-                return notes_[t][i];
+            if (trackNotes[t][i].key == key) {
+                return trackNotes[t][i];
             }
         }
     }

@@ -73,7 +73,7 @@ struct RollArea {
 // the read-only port; toolkit-free, so the drawing is tested without a window.
 class PianoRollModel {
 public:
-    explicit PianoRollModel(const PieceReader& piece) : piece_(piece) {}
+    explicit PianoRollModel(const PieceReader& piece) : piece(piece) {}
 
     // Reads the whole piece again (a new piece, every track recompiled).
     void Rebuild();
@@ -84,16 +84,16 @@ public:
     // new position when it did, nothing else.
     RollArea FollowCurrentItem();
 
-    int TrackCount() const { return static_cast<int>(notes_.size()) - 1; }
-    const std::vector<RollNote>& Notes(int track) const { return notes_[track]; }
+    int TrackCount() const { return static_cast<int>(trackNotes.size()) - 1; }
+    const std::vector<RollNote>& Notes(int track) const { return trackNotes[track]; }
     // Index range of the notes of a track that sound within [from, to).
     std::pair<std::size_t, std::size_t> NotesBetween(int track, std::int64_t from, std::int64_t to) const;
-    const std::vector<RollBarLine>& BarLines() const { return barLines_; }
+    const std::vector<RollBarLine>& BarLines() const { return barLines; }
     // The pedal spans of the items on a track, in time order per pedal.
-    const std::vector<RollPedalSpan>& PedalSpans(int track) const { return pedals_[track]; }
-    const RollCursor& Cursor() const { return cursor_; }
+    const std::vector<RollPedalSpan>& PedalSpans(int track) const { return pedals[track]; }
+    const RollCursor& Cursor() const { return rollCursor; }
     // The longest track's length in ticks.
-    std::int64_t Length() const { return length_; }
+    std::int64_t Length() const { return rollLength; }
     // The tracks that have notes, for the legend.
     std::vector<int> TracksWithNotes() const;
     // The note under a point: the highest-numbered track's note wins, as it
@@ -114,14 +114,14 @@ private:
     void SetLength();
     RollCursor CursorNow() const;
 
-    const PieceReader& piece_;
-    std::vector<std::vector<RollNote>> notes_;
-    std::vector<TrackTimes> times_;
-    std::vector<RollBarLine> barLines_;
-    std::vector<std::vector<RollPedalSpan>> pedals_;
-    int referenceTrack_ = 0;  // the track whose bar numbers the bar lines show
-    RollCursor cursor_;
-    std::int64_t length_ = 0;
+    const PieceReader& piece;
+    std::vector<std::vector<RollNote>> trackNotes;
+    std::vector<TrackTimes> times;
+    std::vector<RollBarLine> barLines;
+    std::vector<std::vector<RollPedalSpan>> pedals;
+    int referenceTrack = 0;  // the track whose bar numbers the bar lines show
+    RollCursor rollCursor;
+    std::int64_t rollLength = 0;
 };
 
 }  // namespace sorvanta

@@ -6,26 +6,26 @@
 
 namespace sorvanta {
 
-bool SessionPieceReader::PieceOpen() const { return session_.fileOpenFlag; }
+bool SessionPieceReader::PieceOpen() const { return session.fileOpenFlag; }
 
 int SessionPieceReader::TrackCount() const
 {
     // The tables keep tracks that Set Parameters took away; they are not part of the piece.
-    return std::min(session_.piece.header.trackCount, session_.piece.TrackCount());
+    return std::min(session.piece.header.trackCount, session.piece.TrackCount());
 }
 
-int SessionPieceReader::TicksPerQuarter() const { return session_.piece.header.ppqn; }
+int SessionPieceReader::TicksPerQuarter() const { return session.piece.header.ppqn; }
 
-int SessionPieceReader::ItemCount(int track) const { return session_.piece.itemCount[track]; }
+int SessionPieceReader::ItemCount(int track) const { return session.piece.itemCount[track]; }
 
 PieceItem SessionPieceReader::Item(int track, int item) const
 {
-    const CompiledItem& compiled = session_.piece.Item(track, item);
+    const CompiledItem& compiled = session.piece.Item(track, item);
     return {compiled.key, compiled.ticks, compiled.value, compiled.bar};
 }
 
-int SessionPieceReader::CurrentTrack() const { return session_.currentTrack; }
+int SessionPieceReader::CurrentTrack() const { return session.currentTrack; }
 
-int SessionPieceReader::CurrentItem(int track) const { return session_.piece.currentItem[track]; }
+int SessionPieceReader::CurrentItem(int track) const { return session.piece.currentItem[track]; }
 
 }  // namespace sorvanta

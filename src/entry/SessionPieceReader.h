@@ -9,7 +9,7 @@ struct Session;
 // The open piece of the session, read-only.
 class SessionPieceReader : public PieceReader {
 public:
-    explicit SessionPieceReader(const Session& session) : session_(session) {}
+    explicit SessionPieceReader(const Session& session) : session(session) {}
 
     bool PieceOpen() const override;
     int TrackCount() const override;
@@ -20,7 +20,7 @@ public:
     int CurrentItem(int track) const override;
 
 private:
-    const Session& session_;
+    const Session& session;
 };
 
 }  // namespace sorvanta

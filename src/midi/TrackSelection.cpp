@@ -4,13 +4,13 @@
 
 namespace sorvanta {
 
-void TrackSelection::Open(int trackCount)
+void TrackSelection::Open(int tracks)
 {
-    trackCount_ = std::clamp(trackCount, 0, MaxTracks);
-    selection_.assign(static_cast<std::size_t>(trackCount_), '0');
-    for (int box = 0; box <= trackCount_; ++box) {
-        Click(box, boxes_[box]);
-        if (box == 0 && boxes_[0]) {
+    trackCount = std::clamp(tracks, 0, MaxTracks);
+    selection.assign(static_cast<std::size_t>(trackCount), '0');
+    for (int box = 0; box <= trackCount; ++box) {
+        Click(box, boxes[box]);
+        if (box == 0 && boxes[0]) {
             break;
         }
     }
@@ -21,38 +21,38 @@ void TrackSelection::Click(int box, bool ticked)
     if (!BoxTakesPart(box)) {
         return;
     }
-    boxes_[box] = ticked;
+    boxes[box] = ticked;
     if (box == 0) {
         SelectAll(ticked);
         return;
     }
-    if (ticked && allSelected_) {
+    if (ticked && allSelected) {
         // A track ticked after All starts a selection of its own.
-        selection_.assign(selection_.size(), '0');
-        boxes_[0] = false;
-        allSelected_ = false;
+        selection.assign(selection.size(), '0');
+        boxes[0] = false;
+        allSelected = false;
     }
-    selection_[box - 1] = ticked ? '1' : '0';
+    selection[box - 1] = ticked ? '1' : '0';
 }
 
 void TrackSelection::SelectAll(bool ticked)
 {
-    selection_.assign(selection_.size(), ticked ? '1' : '0');
-    allSelected_ = ticked;
+    selection.assign(selection.size(), ticked ? '1' : '0');
+    allSelected = ticked;
 }
 
 void TrackSelection::ClearSelection()
 {
-    for (int box = 0; box <= trackCount_; ++box) {
-        boxes_[box] = false;
+    for (int box = 0; box <= trackCount; ++box) {
+        boxes[box] = false;
     }
-    selection_.assign(selection_.size(), '0');
-    allSelected_ = false;
+    selection.assign(selection.size(), '0');
+    allSelected = false;
 }
 
 void TrackSelection::Cancel()
 {
-    selection_.assign(selection_.size(), '0');
+    selection.assign(selection.size(), '0');
 }
 
 bool AnyTrackSelected(const std::string& selection)

@@ -25,24 +25,24 @@ public:
     // OK just hides the dialog and keeps the selection as built.
     void Cancel();
 
-    bool Box(int box) const { return boxes_.at(box); }
+    bool Box(int box) const { return boxes.at(box); }
     // Boxes beyond the piece's track count play no part; the view disables them.
-    bool BoxTakesPart(int box) const { return box >= 0 && box <= trackCount_; }
-    int TrackCount() const { return trackCount_; }
+    bool BoxTakesPart(int box) const { return box >= 0 && box <= trackCount; }
+    int TrackCount() const { return trackCount; }
     // One "0"/"1" character per track, "1" = chosen.
-    const std::string& Selection() const { return selection_; }
+    const std::string& Selection() const { return selection; }
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    const std::string& Caption() const { return caption; }
+    void SetCaption(std::string text) { caption = std::move(text); }
 
 private:
     void SelectAll(bool ticked);
 
-    std::array<bool, MaxTracks + 1> boxes_{};
-    bool allSelected_ = false;
-    int trackCount_ = 0;
-    std::string selection_;
-    std::string caption_ = DefaultCaption;
+    std::array<bool, MaxTracks + 1> boxes{};
+    bool allSelected = false;
+    int trackCount = 0;
+    std::string selection;
+    std::string caption = DefaultCaption;
 };
 
 // True when the selection chooses at least one track.

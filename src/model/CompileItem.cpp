@@ -97,33 +97,33 @@ bool ReadNumber(std::string_view text, bool emptyIsZero, double& value)
 class ItemCompiler {
 public:
     ItemCompiler(const TrackRecordView& record, const CompileContext& context)
-        : record_(record), context_(context), accepting_(context.caller == CompileCaller::AcceptItem)
+        : record(record), context(context), accepting(context.caller == CompileCaller::AcceptItem)
     {
-        result_.work.tickRemainder = context.tickRemainder;
+        result.work.tickRemainder = context.tickRemainder;
     }
 
     CompileResult Run()
     {
         // Screen order; the first wrong field stops the rest.
         Bar() && NoteName() && NoteValue() && Adjustment() && Dynamics();
-        return result_;
+        return result;
     }
 
 private:
     bool Refuse(ItemField field)
     {
-        result_.wrongField = field;
+        result.wrongField = field;
         return false;
     }
 
     bool Bar()
     {
         double bar = 0;
-        if (!ReadNumber(TrimBlanks(record_.bar), !accepting_, bar)) {
+        if (!ReadNumber(TrimBlanks(record.bar), !accepting, bar)) {
             return Refuse(ItemField::Bar);
         }
-        const double low = accepting_ ? 0 : -32768;
-        const double high = accepting_ ? 9999 : 32767;
+        const double low = accepting ? 0 : -32768;
+        const double high = accepting ? 9999 : 32767;
         if (bar < low || bar > high) {
             return Refuse(ItemField::Bar);
         }
@@ -133,7 +133,7 @@ private:
 
     bool NoteName()
     {
-        const std::string_view name = TrimBlanks(record_.noteName);
+        const std::string_view name = TrimBlanks(record.noteName);
         if (SameName(name, "END")) {
             work().kind = ItemKind::End;
             return true;
@@ -164,8 +164,8 @@ private:
 
     bool Octave(int& octave) const
     {
-        const std::string_view text = TrimBlanks(record_.octave);
-        if (accepting_) {
+        const std::string_view text = TrimBlanks(record.octave);
+        if (accepting) {
             if (text.size() != 1 || text[0] < '0' || text[0] > '8') {
                 return false;
             }
@@ -182,8 +182,8 @@ private:
 
     bool NoteValue()
     {
-        const std::string_view text = TrimBlanks(record_.noteValue);
-        if (accepting_ && text.size() > 10) {
+        const std::string_view text = TrimBlanks(record.noteValue);
+        if (accepting && text.size() > 10) {
             return Refuse(ItemField::NoteValue);
         }
         switch (work().kind) {
@@ -191,7 +191,7 @@ private:
             return IsBeatValue(text) || Refuse(ItemField::NoteValue);
         case ItemKind::Note:
         case ItemKind::Rest:
-            if (ParseNoteValue(text, context_.ppqn, work().workTicks, work().tickRemainder) ==
+            if (ParseNoteValue(text, context.ppqn, work().workTicks, work().tickRemainder) ==
                 NoteValueResult::Error) {
                 return Refuse(ItemField::NoteValue);
             }
@@ -206,9 +206,9 @@ private:
         if (work().kind == ItemKind::End) {
             return true;  // the end of a track takes no time to adjust
         }
-        std::string_view text = record_.adjustment;
+        std::string_view text = record.adjustment;
         // The entry screen only takes shortenings; it shows any other text as "0".
-        if (accepting_ && work().kind != ItemKind::Meter && (text.empty() || text[0] != '-')) {
+        if (accepting && work().kind != ItemKind::Meter && (text.empty() || text[0] != '-')) {
             text = "0";
         }
         text = TrimBlanks(text);
@@ -230,7 +230,7 @@ private:
         if (!ReadNumeric(text, top) || std::fabs(top) > maximumTicks) {
             return Refuse(ItemField::Adjustment);
         }
-        if (accepting_ && (top < 1 || top > 99)) {
+        if (accepting && (top < 1 || top > 99)) {
             return Refuse(ItemField::Adjustment);
         }
         work().workTicks = RoundHalfEven(top);
@@ -242,7 +242,7 @@ private:
     bool Dashes(int count)
     {
         for (int k = 1; k <= count; ++k) {
-            const int earlier = context_.item - k;
+            const int earlier = context.item - k;
             if (earlier < 0) {
                 return Refuse(ItemField::Adjustment);
             }
@@ -253,12 +253,12 @@ private:
 
     std::int64_t EarlierTicks(int item) const
     {
-        const Piece* piece = context_.piece;
-        if (piece == nullptr || item < 1 || item > piece->Capacity() || context_.track < 1 ||
-            context_.track > piece->TrackCount()) {
+        const Piece* piece = context.piece;
+        if (piece == nullptr || item < 1 || item > piece->Capacity() || context.track < 1 ||
+            context.track > piece->TrackCount()) {
             return 0;
         }
-        return piece->Item(context_.track, item).ticks;
+        return piece->Item(context.track, item).ticks;
     }
 
     bool NumericAdjustment(std::string_view text)
@@ -267,7 +267,7 @@ private:
         if (!ReadNumeric(text, a) || a < -999 || a > 9999) {
             return Refuse(ItemField::Adjustment);
         }
-        const double amount = accepting_ ? a : a * context_.adjustFactor;
+        const double amount = accepting ? a : a * context.adjustFactor;
         work().workTicks += static_cast<std::int64_t>(std::floor(amount + 0.5));
         if (work().workTicks > maximumTicks) {
             return Refuse(ItemField::Adjustment);
@@ -312,8 +312,8 @@ private:
 
     bool DynamicsNumber(double& d) const
     {
-        const std::string_view text = TrimBlanks(record_.dynamics);
-        if (accepting_) {
+        const std::string_view text = TrimBlanks(record.dynamics);
+        if (accepting) {
             return ReadNumeric(text, d);
         }
         if (!IsDigitsOnly(text) || text.size() > 9) {
@@ -332,12 +332,12 @@ private:
         return true;
     }
 
-    WorkItem& work() { return result_.work; }
+    WorkItem& work() { return result.work; }
 
-    const TrackRecordView& record_;
-    const CompileContext& context_;
-    const bool accepting_;
-    CompileResult result_;
+    const TrackRecordView& record;
+    const CompileContext& context;
+    const bool accepting;
+    CompileResult result;
 };
 
 }  // namespace

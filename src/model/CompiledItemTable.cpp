@@ -39,15 +39,15 @@ bool CompiledItemTable::CouldHold(int tracks, int capacity)
     return FitsInPhysicalMemory(CellCount(tracks, capacity));
 }
 
-CompiledItemTable::CompiledItemTable(const CompiledItemTable& other) : capacity_(other.capacity_)
+CompiledItemTable::CompiledItemTable(const CompiledItemTable& other) : itemCapacity(other.itemCapacity)
 {
-    tracks_.resize(other.tracks_.size());
-    for (std::size_t t = 0; t < tracks_.size(); ++t) {
-        tracks_[t].resize(other.tracks_[t].size());
-        for (std::size_t b = 0; b < tracks_[t].size(); ++b) {
-            if (const auto& block = other.tracks_[t][b]) {
-                tracks_[t][b] = std::make_unique<CompiledItem[]>(blockSize);
-                std::copy(block.get(), block.get() + blockSize, tracks_[t][b].get());
+    trackBlocks.resize(other.trackBlocks.size());
+    for (std::size_t t = 0; t < trackBlocks.size(); ++t) {
+        trackBlocks[t].resize(other.trackBlocks[t].size());
+        for (std::size_t b = 0; b < trackBlocks[t].size(); ++b) {
+            if (const auto& block = other.trackBlocks[t][b]) {
+                trackBlocks[t][b] = std::make_unique<CompiledItem[]>(blockSize);
+                std::copy(block.get(), block.get() + blockSize, trackBlocks[t][b].get());
             }
         }
     }
@@ -72,14 +72,14 @@ void CompiledItemTable::Reset(int tracks, int capacity)
     for (auto& blocks : fresh) {
         blocks.resize(BlocksFor(capacity));
     }
-    tracks_ = std::move(fresh);
-    capacity_ = capacity;
+    trackBlocks = std::move(fresh);
+    itemCapacity = capacity;
 }
 
 void CompiledItemTable::Grow(int tracks, int capacity)
 {
     const int newTracks = std::max(Tracks(), tracks);
-    const int newCapacity = std::max(capacity_, capacity);
+    const int newCapacity = std::max(itemCapacity, capacity);
     const std::size_t rows = static_cast<std::size_t>(newTracks) + 1;
     if (!CouldHold(newTracks, newCapacity)) {
         throw std::bad_alloc();
@@ -89,18 +89,18 @@ void CompiledItemTable::Grow(int tracks, int capacity)
     for (auto& blocks : grown) {
         blocks.resize(BlocksFor(newCapacity));
     }
-    for (std::size_t t = 0; t < tracks_.size(); ++t) {
-        for (std::size_t b = 0; b < tracks_[t].size(); ++b) {
-            grown[t][b] = std::move(tracks_[t][b]);
+    for (std::size_t t = 0; t < trackBlocks.size(); ++t) {
+        for (std::size_t b = 0; b < trackBlocks[t].size(); ++b) {
+            grown[t][b] = std::move(trackBlocks[t][b]);
         }
     }
-    tracks_ = std::move(grown);
-    capacity_ = newCapacity;
+    trackBlocks = std::move(grown);
+    itemCapacity = newCapacity;
 }
 
 void CompiledItemTable::ClearTrack(int track)
 {
-    for (auto& block : tracks_[static_cast<std::size_t>(track)]) {
+    for (auto& block : trackBlocks[static_cast<std::size_t>(track)]) {
         block.reset();
     }
 }

@@ -25,14 +25,14 @@ public:
     CompiledItemTable& operator=(CompiledItemTable&&) noexcept = default;
     ~CompiledItemTable() = default;
 
-    int Tracks() const { return static_cast<int>(tracks_.size()) - 1; }
-    int Capacity() const { return capacity_; }
+    int Tracks() const { return static_cast<int>(trackBlocks.size()) - 1; }
+    int Capacity() const { return itemCapacity; }
 
     // The item for writing; its block is made on first use. Throws
     // std::bad_alloc when memory runs out.
     CompiledItem& At(int track, int item)
     {
-        std::unique_ptr<CompiledItem[]>& block = tracks_[track][Block(item)];
+        std::unique_ptr<CompiledItem[]>& block = trackBlocks[track][Block(item)];
         if (!block) {
             block = std::make_unique<CompiledItem[]>(blockSize);
         }
@@ -41,8 +41,8 @@ public:
     // The item for reading; zero where nothing was written.
     const CompiledItem& At(int track, int item) const
     {
-        const std::unique_ptr<CompiledItem[]>& block = tracks_[track][Block(item)];
-        return block ? block[Offset(item)] : empty_;
+        const std::unique_ptr<CompiledItem[]>& block = trackBlocks[track][Block(item)];
+        return block ? block[Offset(item)] : empty;
     }
 
     // Whether a table of tracks x capacity with every item stored could fit
@@ -63,9 +63,9 @@ private:
     static std::size_t Block(int item) { return static_cast<std::size_t>(item) / blockSize; }
     static std::size_t Offset(int item) { return static_cast<std::size_t>(item) % blockSize; }
 
-    std::vector<std::vector<std::unique_ptr<CompiledItem[]>>> tracks_;
-    int capacity_ = -1;
-    static inline const CompiledItem empty_{};
+    std::vector<std::vector<std::unique_ptr<CompiledItem[]>>> trackBlocks;
+    int itemCapacity = -1;
+    static inline const CompiledItem empty{};
 };
 
 }  // namespace sorvanta

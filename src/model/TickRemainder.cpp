@@ -39,8 +39,8 @@ std::int64_t TickRemainder::Add(std::uint64_t numerator, std::uint64_t denominat
         return 0;
     }
     // Both denominators are at most 2^62, so every product fits in 128 bits.
-    Wide sumNumerator = Wide{numerator_} * denominator + Wide{numerator} * denominator_;
-    Wide sumDenominator = Wide{denominator_} * denominator;
+    Wide sumNumerator = Wide{heldNumerator} * denominator + Wide{numerator} * heldDenominator;
+    Wide sumDenominator = Wide{heldDenominator} * denominator;
     const Wide common = Gcd(sumNumerator, sumDenominator);
     sumNumerator /= common;
     sumDenominator /= common;
@@ -65,8 +65,8 @@ std::int64_t TickRemainder::Add(std::uint64_t numerator, std::uint64_t denominat
         sumDenominator /= power;
     }
     {
-        numerator_ = static_cast<std::uint64_t>(sumNumerator);
-        denominator_ = numerator_ == 0 ? 1 : static_cast<std::uint64_t>(sumDenominator);
+        heldNumerator = static_cast<std::uint64_t>(sumNumerator);
+        heldDenominator = heldNumerator == 0 ? 1 : static_cast<std::uint64_t>(sumDenominator);
     }
     return carried;
 }

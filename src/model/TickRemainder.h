@@ -24,16 +24,16 @@ public:
     std::int64_t Add(std::uint64_t numerator, std::uint64_t denominator);
 
     void Reset() { *this = TickRemainder{}; }
-    bool IsZero() const { return numerator_ == 0; }
-    std::uint64_t Numerator() const { return numerator_; }
-    std::uint64_t Denominator() const { return denominator_; }
-    double Value() const { return static_cast<double>(numerator_) / static_cast<double>(denominator_); }
+    bool IsZero() const { return heldNumerator == 0; }
+    std::uint64_t Numerator() const { return heldNumerator; }
+    std::uint64_t Denominator() const { return heldDenominator; }
+    double Value() const { return static_cast<double>(heldNumerator) / static_cast<double>(heldDenominator); }
 
     bool operator==(const TickRemainder&) const = default;
 
 private:
-    std::uint64_t numerator_ = 0;
-    std::uint64_t denominator_ = 1;
+    std::uint64_t heldNumerator = 0;
+    std::uint64_t heldDenominator = 1;
 };
 
 }  // namespace sorvanta

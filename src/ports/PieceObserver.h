@@ -21,27 +21,27 @@ public:
 // The observers of the open piece. Observers unsubscribe before they go.
 class PieceObservers {
 public:
-    void Subscribe(PieceObserver& observer) { observers_.push_back(&observer); }
+    void Subscribe(PieceObserver& observer) { observers.push_back(&observer); }
     void Unsubscribe(PieceObserver& observer)
     {
-        observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer),
-                         observers_.end());
+        observers.erase(std::remove(observers.begin(), observers.end(), &observer),
+                         observers.end());
     }
     void TracksChanged(int track, int firstItem, int lastItem) const
     {
-        for (PieceObserver* observer : observers_) {
+        for (PieceObserver* observer : observers) {
             observer->TracksChanged(track, firstItem, lastItem);
         }
     }
     void PieceReplaced() const
     {
-        for (PieceObserver* observer : observers_) {
+        for (PieceObserver* observer : observers) {
             observer->PieceReplaced();
         }
     }
 
 private:
-    std::vector<PieceObserver*> observers_;
+    std::vector<PieceObserver*> observers;
 };
 
 }  // namespace sorvanta

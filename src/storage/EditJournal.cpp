@@ -28,20 +28,20 @@ constexpr std::size_t largestText = 64 * 1024;
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : fd(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor()
     {
-        if (fd_ >= 0) {
-            close(fd_);
+        if (fd >= 0) {
+            close(fd);
         }
     }
-    int Get() const { return fd_; }
-    bool Ok() const { return fd_ >= 0; }
+    int Get() const { return fd; }
+    bool Ok() const { return fd >= 0; }
 
 private:
-    int fd_;
+    int fd;
 };
 
 FileWriteResult Failure(const std::filesystem::path& file, int errorNumber)
@@ -219,16 +219,16 @@ std::string FormatEntry(const JournalEntry& entry)
 // whole slot unreadable, and an unreadable slot is a free one.
 class EntryText {
 public:
-    explicit EntryText(std::string_view text) : rest_(text) {}
+    explicit EntryText(std::string_view text) : rest(text) {}
 
     bool Line(std::string_view keyword, std::string_view& value)
     {
-        const auto end = rest_.find('\n');
+        const auto end = rest.find('\n');
         if (end == std::string_view::npos) {
             return false;
         }
-        const std::string_view line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
         if (line.substr(0, keyword.size()) != keyword || line.size() <= keyword.size() ||
             line[keyword.size()] != ' ') {
             return false;
@@ -267,7 +267,7 @@ public:
     }
 
 private:
-    std::string_view rest_;
+    std::string_view rest;
 };
 
 struct RegionSizes {
@@ -391,21 +391,21 @@ std::vector<int> JournalEntry::Tracks() const
     return tracks;
 }
 
-EditJournal::EditJournal(PiecePaths paths) : paths_(std::move(paths)) {}
+EditJournal::EditJournal(PiecePaths paths) : paths(std::move(paths)) {}
 
 std::uint64_t EditJournal::TrackHash(int track) const
 {
-    if (const auto known = trackHashes_.find(track); known != trackHashes_.end()) {
+    if (const auto known = trackHashes.find(track); known != trackHashes.end()) {
         return known->second;
     }
-    const auto hash = FileHash(paths_.TrackFile(track));
+    const auto hash = FileHash(paths.TrackFile(track));
     // An unreadable file gives a hash no file has: Undo then refuses.
     const std::uint64_t value = hash ? hash->first : ~0ULL;
-    trackHashes_[track] = value;
+    trackHashes[track] = value;
     return value;
 }
 
-std::filesystem::path EditJournal::Folder() const { return paths_.PieceDirectory() / folderName; }
+std::filesystem::path EditJournal::Folder() const { return paths.PieceDirectory() / folderName; }
 
 std::filesystem::path EditJournal::SlotPath(int slot) const
 {
@@ -414,21 +414,21 @@ std::filesystem::path EditJournal::SlotPath(int slot) const
 
 void EditJournal::Load()
 {
-    entries_.clear();
-    trackHashes_.clear();
+    entries.clear();
+    trackHashes.clear();
     for (int slot = 0; slot < slotCount; ++slot) {
         if (auto entry = ReadSlot(SlotPath(slot), false)) {
             entry->slot = slot;
-            entries_.push_back(std::move(*entry));
+            entries.push_back(std::move(*entry));
         }
     }
-    std::sort(entries_.begin(), entries_.end(),
+    std::sort(entries.begin(), entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.sequence < b.sequence; });
 }
 
 const JournalEntry* EditJournal::LastDone() const
 {
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         if (entry->state == JournalState::Done) {
             return &*entry;
         }
@@ -439,7 +439,7 @@ const JournalEntry* EditJournal::LastDone() const
 const JournalEntry* EditJournal::NextUndone() const
 {
     // Undone entries are always newer than the done ones: a new edit voids them.
-    for (const JournalEntry& entry : entries_) {
+    for (const JournalEntry& entry : entries) {
         if (entry.state == JournalState::Undone) {
             return &entry;
         }
@@ -450,7 +450,7 @@ const JournalEntry* EditJournal::NextUndone() const
 int EditJournal::ChooseSlot() const
 {
     for (int slot = 0; slot < slotCount; ++slot) {
-        const bool used = std::any_of(entries_.begin(), entries_.end(), [&](const JournalEntry& entry) {
+        const bool used = std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& entry) {
             return entry.slot == slot && entry.state != JournalState::Void;
         });
         if (!used) {
@@ -458,10 +458,10 @@ int EditJournal::ChooseSlot() const
         }
     }
     // Every slot holds an edit that can still be undone: the oldest goes.
-    const auto oldest = std::find_if(entries_.begin(), entries_.end(), [](const JournalEntry& entry) {
+    const auto oldest = std::find_if(entries.begin(), entries.end(), [](const JournalEntry& entry) {
         return entry.state == JournalState::Done;
     });
-    return oldest != entries_.end() ? oldest->slot : 0;
+    return oldest != entries.end() ? oldest->slot : 0;
 }
 
 void EditJournal::Store(const JournalEntry& entry)
@@ -472,16 +472,16 @@ void EditJournal::Store(const JournalEntry& entry)
         region.oldBytes.clear();
         region.newBytes.clear();
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
                                   [&](const JournalEntry& old) { return old.slot == kept.slot; }),
-                   entries_.end());
-    entries_.push_back(std::move(kept));
+                   entries.end());
+    entries.push_back(std::move(kept));
 }
 
 FileWriteResult EditJournal::Begin(JournalEntry& entry)
 {
     // A new edit ends what could be redone.
-    for (JournalEntry& undone : entries_) {
+    for (JournalEntry& undone : entries) {
         if (undone.state == JournalState::Undone) {
             if (auto voided = SetState(undone, JournalState::Void, true); !voided.Ok()) {
                 return voided;
@@ -490,7 +490,7 @@ FileWriteResult EditJournal::Begin(JournalEntry& entry)
     }
     std::error_code error;
     if (std::filesystem::create_directory(Folder(), error)) {
-        if (const int synced = SyncDirectory(paths_.PieceDirectory()); synced != 0) {
+        if (const int synced = SyncDirectory(paths.PieceDirectory()); synced != 0) {
             return Failure(Folder(), synced);
         }
     } else if (error) {
@@ -517,7 +517,7 @@ FileWriteResult EditJournal::Begin(JournalEntry& entry)
         }
     }
     entry.slot = ChooseSlot();
-    entry.sequence = entries_.empty() ? 1 : entries_.back().sequence + 1;
+    entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
     entry.state = JournalState::Pending;
 
     const std::filesystem::path path = SlotPath(entry.slot);
@@ -554,7 +554,7 @@ FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, b
         return Failure(path, errno);
     }
     entry.state = state;
-    for (JournalEntry& kept : entries_) {
+    for (JournalEntry& kept : entries) {
         if (kept.slot == entry.slot) {
             kept.state = state;
         }
@@ -566,14 +566,14 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side) 
 {
     bool directoryChanged = false;
     for (const auto& [track, regions] : RegionsByTrack(entry)) {
-        const std::filesystem::path path = paths_.TrackFile(track);
+        const std::filesystem::path path = paths.TrackFile(track);
         const bool existed = regions.front()->existed;
         if (side == JournalSide::Old && !existed) {
             // The edit made this file: taking it back removes it.
             if (unlink(path.c_str()) != 0 && errno != ENOENT) {
                 return Failure(path, errno);
             }
-            trackHashes_.erase(track);
+            trackHashes.erase(track);
             directoryChanged = true;
             continue;
         }
@@ -605,24 +605,24 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side) 
         struct stat status {};
         const bool cut = fstat(fd.Get(), &status) != 0 || status.st_size != length;
         if ((cut && ftruncate(fd.Get(), length) != 0) || fdatasync(fd.Get()) != 0) {
-            trackHashes_.erase(track);
+            trackHashes.erase(track);
             return Failure(path, errno);
         }
-        trackHashes_[track] = side == JournalSide::Old ? regions.front()->oldFileHash
+        trackHashes[track] = side == JournalSide::Old ? regions.front()->oldFileHash
                                                         : regions.back()->newFileHash;
     }
     if (directoryChanged) {
-        if (const int synced = SyncDirectory(paths_.PieceDirectory()); synced != 0) {
-            return Failure(paths_.PieceDirectory(), synced);
+        if (const int synced = SyncDirectory(paths.PieceDirectory()); synced != 0) {
+            return Failure(paths.PieceDirectory(), synced);
         }
     }
-    return Written(paths_.PieceDirectory());
+    return Written(paths.PieceDirectory());
 }
 
 std::optional<int> EditJournal::FirstTrackNotHolding(const JournalEntry& entry, JournalSide side) const
 {
     for (const auto& [track, regions] : RegionsByTrack(entry)) {
-        const auto hash = FileHash(paths_.TrackFile(track));
+        const auto hash = FileHash(paths.TrackFile(track));
         if (!hash) {
             return track;
         }
@@ -637,7 +637,7 @@ std::optional<int> EditJournal::FirstTrackNotHolding(const JournalEntry& entry, 
         if (hash->second != SideRecords(*regions.front(), side) || hash->first != expected) {
             return track;
         }
-        trackHashes_[track] = hash->first;
+        trackHashes[track] = hash->first;
     }
     return std::nullopt;
 }
@@ -646,7 +646,7 @@ std::optional<JournalEntry> EditJournal::Recover()
 {
     Load();
     std::optional<JournalEntry> rolledBack;
-    for (JournalEntry& header : entries_) {
+    for (JournalEntry& header : entries) {
         const bool unfinished = header.state == JournalState::Pending ||
                                 header.state == JournalState::Undoing ||
                                 header.state == JournalState::Redoing;

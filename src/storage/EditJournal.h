@@ -70,7 +70,7 @@ public:
 
     // Reads every slot; a slot that cannot be read as an entry counts as free.
     void Load();
-    const std::vector<JournalEntry>& Entries() const { return entries_; }
+    const std::vector<JournalEntry>& Entries() const { return entries; }
 
     // The edit Undo takes back (the newest done one) and the one Redo does
     // again (the oldest undone one newer than every done one).
@@ -98,7 +98,7 @@ public:
     // carried through. Answers the edit rolled back, if one was.
     std::optional<JournalEntry> Recover();
 
-    const PiecePaths& Paths() const { return paths_; }
+    const PiecePaths& Paths() const { return paths; }
 
 private:
     std::uint64_t TrackHash(int track) const;
@@ -107,11 +107,11 @@ private:
     int ChooseSlot() const;
     void Store(const JournalEntry& entry);
 
-    PiecePaths paths_;
-    std::vector<JournalEntry> entries_;  // in sequence order
+    PiecePaths paths;
+    std::vector<JournalEntry> entries;  // in sequence order
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.
-    mutable std::map<int, std::uint64_t> trackHashes_;
+    mutable std::map<int, std::uint64_t> trackHashes;
 };
 
 }  // namespace sorvanta

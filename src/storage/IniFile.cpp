@@ -64,10 +64,10 @@ IniFile IniFile::Parse(std::string_view text)
             line.ending.insert(0, "\r");
         }
         if (firstEnding && !line.ending.empty() && line.ending != "\r") {
-            ini.newLineEnding_ = line.ending;
+            ini.newLineEnding = line.ending;
             firstEnding = false;
         }
-        ini.lines_.push_back(std::move(line));
+        ini.lines.push_back(std::move(line));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return ini;
@@ -76,8 +76,8 @@ IniFile IniFile::Parse(std::string_view text)
 std::optional<IniFile::KeyLine> IniFile::Find(std::string_view section, std::string_view key) const
 {
     bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = lines_[i].text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i].text;
         if (const auto name = SectionName(line)) {
             inSection = SameIgnoringCase(*name, section);
             continue;
@@ -97,8 +97,8 @@ std::optional<std::size_t> IniFile::EndOfSection(std::string_view section) const
 {
     std::optional<std::size_t> end;
     bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (const auto name = SectionName(lines_[i].text)) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const auto name = SectionName(lines[i].text)) {
             if (end) {
                 break;  // only the first section of that name grows
             }
@@ -106,7 +106,7 @@ std::optional<std::size_t> IniFile::EndOfSection(std::string_view section) const
             if (inSection) {
                 end = i + 1;
             }
-        } else if (inSection && !Trim(lines_[i].text).empty()) {
+        } else if (inSection && !Trim(lines[i].text).empty()) {
             end = i + 1;
         }
     }
@@ -125,7 +125,7 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 {
     if (const auto found = Find(section, key)) {
         // Keep the key as the file spells it; only the value changes.
-        std::string& line = lines_[found->line].text;
+        std::string& line = lines[found->line].text;
         line = std::string(Trim(line.substr(0, line.find('=')))) + "=" + std::string(value);
         return;
     }
@@ -134,29 +134,29 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
         Insert(*end, std::move(keyLine));
         return;
     }
-    if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
-        Insert(lines_.size(), {});
+    if (!lines.empty() && !Trim(lines.back().text).empty()) {
+        Insert(lines.size(), {});
     }
-    Insert(lines_.size(), "[" + std::string(section) + "]");
-    Insert(lines_.size(), std::move(keyLine));
+    Insert(lines.size(), "[" + std::string(section) + "]");
+    Insert(lines.size(), std::move(keyLine));
 }
 
 void IniFile::Insert(std::size_t at, std::string text)
 {
     // The line before a new one must end, or the two would run together; a
     // lone CR ends no line for a reader that splits at line feeds.
-    if (at > 0 && lines_[at - 1].ending.empty()) {
-        lines_[at - 1].ending = newLineEnding_;
-    } else if (at > 0 && lines_[at - 1].ending == "\r") {
-        lines_[at - 1].ending = "\r\n";
+    if (at > 0 && lines[at - 1].ending.empty()) {
+        lines[at - 1].ending = newLineEnding;
+    } else if (at > 0 && lines[at - 1].ending == "\r") {
+        lines[at - 1].ending = "\r\n";
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newLineEnding_});
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newLineEnding});
 }
 
 std::string IniFile::Text() const
 {
     std::string text;
-    for (const Line& line : lines_) {
+    for (const Line& line : lines) {
         text += line.text;
         text += line.ending;
     }

@@ -44,8 +44,8 @@ private:
     // Adds a line before line at, ending as the file's lines do.
     void Insert(std::size_t at, std::string text);
 
-    std::vector<Line> lines_;
-    std::string newLineEnding_ = "\n";
+    std::vector<Line> lines;
+    std::string newLineEnding = "\n";
 };
 
 }  // namespace sorvanta

@@ -65,13 +65,13 @@ bool IsSafePieceTitle(std::string_view title)
            title.find('/') == std::string_view::npos && title.find('\0') == std::string_view::npos;
 }
 
-PiecePaths::PiecePaths(const std::filesystem::path& fileDirectory, std::string title)
-    : title_(std::move(title))
+PiecePaths::PiecePaths(const std::filesystem::path& fileDirectory, std::string pieceTitle)
+    : title(std::move(pieceTitle))
 {
-    if (!IsSafePieceTitle(title_)) {
-        throw std::invalid_argument("not a piece title: " + title_);
+    if (!IsSafePieceTitle(title)) {
+        throw std::invalid_argument("not a piece title: " + title);
     }
-    pieceDirectory_ = fileDirectory / (title_ + ".PCR");
+    pieceDirectory = fileDirectory / (title + ".PCR");
 }
 
 PiecePaths PiecePaths::InPieceDirectory(const std::filesystem::path& pieceDirectory,
@@ -81,19 +81,19 @@ PiecePaths PiecePaths::InPieceDirectory(const std::filesystem::path& pieceDirect
         throw std::invalid_argument("not a piece title: " + title);
     }
     PiecePaths paths;
-    paths.title_ = std::move(title);
-    paths.pieceDirectory_ = pieceDirectory;
+    paths.title = std::move(title);
+    paths.pieceDirectory = pieceDirectory;
     return paths;
 }
 
 std::filesystem::path PiecePaths::HeaderFile() const
 {
-    return pieceDirectory_ / (title_ + ".PCR");
+    return pieceDirectory / (title + ".PCR");
 }
 
 std::filesystem::path PiecePaths::TrackFile(int track) const
 {
-    return pieceDirectory_ / TrackFileName(title_, track);
+    return pieceDirectory / TrackFileName(title, track);
 }
 
 std::string PiecePaths::TrackFileName(std::string_view title, int track)

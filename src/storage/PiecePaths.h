@@ -23,8 +23,8 @@ public:
     static PiecePaths InPieceDirectory(const std::filesystem::path& pieceDirectory,
                                        std::string title);
 
-    const std::string& Title() const { return title_; }
-    const std::filesystem::path& PieceDirectory() const { return pieceDirectory_; }
+    const std::string& Title() const { return title; }
+    const std::filesystem::path& PieceDirectory() const { return pieceDirectory; }
     std::filesystem::path HeaderFile() const;
     std::filesystem::path TrackFile(int track) const;
 
@@ -34,8 +34,8 @@ public:
 
 private:
     PiecePaths() = default;
-    std::string title_;
-    std::filesystem::path pieceDirectory_;
+    std::string title;
+    std::filesystem::path pieceDirectory;
 };
 
 }  // namespace sorvanta

@@ -198,15 +198,15 @@ TrackFile& TrackFile::operator=(TrackFile&& other) noexcept
 {
     if (this != &other) {
         Close();
-        fd_ = other.fd_;
-        recordCount_ = other.recordCount_;
-        unsynced_ = other.unsynced_;
-        writeError_ = other.writeError_;
-        readOnly_ = other.readOnly_;
-        path_ = std::move(other.path_);
-        other.fd_ = -1;
-        other.recordCount_ = 0;
-        other.unsynced_ = false;
+        descriptor = other.descriptor;
+        recordCount = other.recordCount;
+        unsynced = other.unsynced;
+        writeError = other.writeError;
+        readOnlyFile = other.readOnlyFile;
+        filePath = std::move(other.filePath);
+        other.descriptor = -1;
+        other.recordCount = 0;
+        other.unsynced = false;
     }
     return *this;
 }
@@ -222,10 +222,10 @@ TrackFileResult TrackFile::Open(const std::filesystem::path& path)
     if (opened.errorNumber == EACCES || opened.errorNumber == EROFS || opened.errorNumber == EPERM) {
         // A piece we may read but not change still shows its items.
         readOnly = opened.errorNumber != EROFS;
-        writeError_ = opened.errorNumber;
+        writeError = opened.errorNumber;
         opened = OpenRegularFile(path, FileKind::TrackFile, O_RDONLY, fd);
     } else {
-        writeError_ = 0;
+        writeError = 0;
     }
     if (!opened.Ok()) {
         return ReadFailure(opened);
@@ -245,37 +245,37 @@ TrackFileResult TrackFile::Open(const std::filesystem::path& path)
         close(fd);
         return Damaged(path, std::move(damage));
     }
-    fd_ = fd;
-    path_ = path;
-    recordCount_ = static_cast<int>(bytes.size() / trackRecordSize);
-    unsynced_ = false;
-    readOnly_ = readOnly;
-    return Success(path_);
+    descriptor = fd;
+    filePath = path;
+    recordCount = static_cast<int>(bytes.size() / trackRecordSize);
+    unsynced = false;
+    readOnlyFile = readOnly;
+    return Success(filePath);
 }
 
 void TrackFile::Close()
 {
-    if (fd_ < 0) {
+    if (descriptor < 0) {
         return;
     }
     // Nothing written may be left behind in memory when the handle goes.
     (void)Sync();
-    close(fd_);
-    fd_ = -1;
-    recordCount_ = 0;
+    close(descriptor);
+    descriptor = -1;
+    recordCount = 0;
 }
 
 TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
 {
     record = TrackRecord{};
-    if (n < 1 || n > recordCount_ || fd_ < 0) {
-        return Success(path_);
+    if (n < 1 || n > recordCount || descriptor < 0) {
+        return Success(filePath);
     }
     char bytes[trackRecordSize];
     const off_t offset = static_cast<off_t>(n - 1) * trackRecordSize;
     std::size_t got = 0;
     while (got < sizeof bytes) {
-        const ssize_t now = pread(fd_, bytes + got, sizeof bytes - got, offset + static_cast<off_t>(got));
+        const ssize_t now = pread(descriptor, bytes + got, sizeof bytes - got, offset + static_cast<off_t>(got));
         if (now < 0) {
             if (errno == EINTR) {
                 continue;
@@ -288,7 +288,7 @@ TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
         got += static_cast<std::size_t>(now);
     }
     record = ParseTrackRecord(std::string_view(bytes, got));
-    return Success(path_);
+    return Success(filePath);
 }
 
 TrackFileResult TrackFile::WriteTrackRecord(int n, const TrackRecord& record)
@@ -305,59 +305,59 @@ TrackFileResult TrackFile::WriteEndRecord(int count)
 
 TrackFileResult TrackFile::WriteBytes(int n, std::string_view record)
 {
-    if (fd_ < 0) {
+    if (descriptor < 0) {
         return SystemError(EBADF);
     }
-    if (readOnly_) {
-        return {TrackFileResult::Kind::ReadOnly, path_.string(), 0, {}, true};
+    if (readOnlyFile) {
+        return {TrackFileResult::Kind::ReadOnly, filePath.string(), 0, {}, true};
     }
-    if (writeError_ != 0) {
-        return SystemError(writeError_, true);
+    if (writeError != 0) {
+        return SystemError(writeError, true);
     }
     if (n < 1) {
         return SystemError(EINVAL, true);
     }
     // Records between the end of the file and n become blank items, so the
     // file stays whole records of text.
-    const int first = std::min(n, recordCount_ + 1);
+    const int first = std::min(n, recordCount + 1);
     std::string bytes(static_cast<std::size_t>(n - first) * trackRecordSize, ' ');
     bytes.append(record);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
-    if (const int error = WriteAllAt(fd_, bytes, offset); error != 0) {
+    if (const int error = WriteAllAt(descriptor, bytes, offset); error != 0) {
         return SystemError(error, true);
     }
-    unsynced_ = true;
-    recordCount_ = std::max(recordCount_, n);
-    return Success(path_);
+    unsynced = true;
+    recordCount = std::max(recordCount, n);
+    return Success(filePath);
 }
 
 TrackFileResult TrackFile::Sync()
 {
-    if (fd_ < 0 || !unsynced_) {
-        return Success(path_);
+    if (descriptor < 0 || !unsynced) {
+        return Success(filePath);
     }
-    if (fdatasync(fd_) != 0) {
+    if (fdatasync(descriptor) != 0) {
         return SystemError(errno, true);
     }
-    unsynced_ = false;
-    return Success(path_);
+    unsynced = false;
+    return Success(filePath);
 }
 
 TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& bytes) const
 {
     bytes.clear();
-    if (fd_ < 0) {
+    if (descriptor < 0) {
         return SystemError(EBADF);
     }
-    const int last = std::min(recordCount_, first + count - 1);
+    const int last = std::min(recordCount, first + count - 1);
     if (first < 1 || last < first) {
-        return Success(path_);
+        return Success(filePath);
     }
     bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t now = pread(fd_, bytes.data() + got, bytes.size() - got,
+        const ssize_t now = pread(descriptor, bytes.data() + got, bytes.size() - got,
                                   offset + static_cast<off_t>(got));
         if (now < 0) {
             if (errno == EINTR) {
@@ -372,25 +372,25 @@ TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& by
         got += static_cast<std::size_t>(now);
     }
     bytes.resize(got);
-    return Success(path_);
+    return Success(filePath);
 }
 
 TrackFileResult TrackFile::Refresh()
 {
-    if (fd_ < 0) {
-        return Success(path_);
+    if (descriptor < 0) {
+        return Success(filePath);
     }
     struct stat status {};
-    if (fstat(fd_, &status) != 0) {
+    if (fstat(descriptor, &status) != 0) {
         return SystemError(errno);
     }
-    recordCount_ = static_cast<int>(status.st_size / trackRecordSize);
-    return Success(path_);
+    recordCount = static_cast<int>(status.st_size / trackRecordSize);
+    return Success(filePath);
 }
 
 TrackFileResult TrackFile::SystemError(int errorNumber, bool writing) const
 {
-    return SystemFailure(path_, errorNumber, writing);
+    return SystemFailure(filePath, errorNumber, writing);
 }
 
 TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& bytes)

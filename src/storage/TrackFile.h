@@ -122,11 +122,11 @@ public:
     // user made read-only, opens for reading, and its writes then fail.
     TrackFileResult Open(const std::filesystem::path& path);
     void Close();
-    bool IsOpen() const { return fd_ >= 0; }
-    const std::filesystem::path& Path() const { return path_; }
+    bool IsOpen() const { return descriptor >= 0; }
+    const std::filesystem::path& Path() const { return filePath; }
 
     // Whole records in the file.
-    int RecordCount() const { return recordCount_; }
+    int RecordCount() const { return recordCount; }
 
     // Record n (from 1); blank fields past the end of the file.
     TrackFileResult ReadTrackRecord(int n, TrackRecord& record) const;
@@ -148,12 +148,12 @@ private:
     TrackFileResult WriteBytes(int n, std::string_view bytes);
     TrackFileResult SystemError(int errorNumber, bool writing = false) const;
 
-    int fd_ = -1;
-    int recordCount_ = 0;
-    bool unsynced_ = false;
-    int writeError_ = 0;  // set when the file could only be opened for reading
-    bool readOnly_ = false;  // the user made the file read-only
-    std::filesystem::path path_;
+    int descriptor = -1;
+    int recordCount = 0;
+    bool unsynced = false;
+    int writeError = 0;  // set when the file could only be opened for reading
+    bool readOnlyFile = false;  // the user made the file read-only
+    std::filesystem::path filePath;
 };
 
 // Reads a whole track file into bytes in one go, without opening it for

@@ -96,17 +96,17 @@ char Latin1Of(QChar c)
 }  // namespace
 
 EntryScreen::EntryScreen(Session& session, UserInterface& ui, QWidget* parent)
-    : QWidget(parent), session_(session), ui_(ui)
+    : QWidget(parent), session(session), ui(ui)
 {
     setObjectName("fraEntry");
     BuildControls();
 }
 
-void EntryScreen::Attach(EntryPresenter& presenter)
+void EntryScreen::Attach(EntryPresenter& entryPresenter)
 {
-    presenter_ = &presenter;
+    presenter = &entryPresenter;
     connect(qApp, &QApplication::focusChanged, this, &EntryScreen::OnFocusChanged);
-    Quietly([this] { presenter_->LeaveEntryMode(); });
+    Quietly([this] { presenter->LeaveEntryMode(); });
 }
 
 EntryScreen::~EntryScreen()
@@ -141,14 +141,14 @@ void EntryScreen::BuildControls()
         label->setBuddy(edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            if (quiet_ == 0) {
-                presenter_->FieldEdited(field, ToLatin1(text));
+            if (quiet == 0) {
+                presenter->FieldEdited(field, ToLatin1(text));
             }
         });
         grid->addWidget(label, 0, i);
         grid->addWidget(edit, 1, i);
-        labels_[i] = label;
-        fields_[i] = edit;
+        labels[i] = label;
+        fields[i] = edit;
     }
     auto* barHint = new QLabel(HintBar, this);
     barHint->setObjectName("lblBarHint");
@@ -161,24 +161,24 @@ void EntryScreen::BuildControls()
     auto* escapeHint = new QLabel(HintEscape, this);
     escapeHint->setObjectName("lblEscHint");
 
-    acceptButton_ = new QPushButton(AcceptCaption, this);
-    acceptButton_->setObjectName("btnAccept");
-    exitButton_ = new QPushButton(ExitCaption, this);
-    exitButton_->setObjectName("btnExitTDWfrm");
-    for (QPushButton* button : {acceptButton_, exitButton_}) {
+    acceptButton = new QPushButton(AcceptCaption, this);
+    acceptButton->setObjectName("btnAccept");
+    exitButton = new QPushButton(ExitCaption, this);
+    exitButton->setObjectName("btnExitTDWfrm");
+    for (QPushButton* button : {acceptButton, exitButton}) {
         button->setAutoDefault(false);
         button->installEventFilter(this);
     }
-    connect(acceptButton_, &QPushButton::clicked, this, [this] {
+    connect(acceptButton, &QPushButton::clicked, this, [this] {
         // A click first takes the focus to the button; when the field left
         // refused it, that field has already told the user why.
-        if (presenter_->State().focus == EntryField::Accept) {
-            Quietly([this] { presenter_->AcceptItem(); });
+        if (presenter->State().focus == EntryField::Accept) {
+            Quietly([this] { presenter->AcceptItem(); });
         }
     });
-    connect(exitButton_, &QPushButton::clicked, this, [this] { Quietly([this] { presenter_->LeaveEntryMode(); }); });
-    grid->addWidget(acceptButton_, 3, 0, 1, 2);
-    grid->addWidget(exitButton_, 3, 2, 1, 2);
+    connect(exitButton, &QPushButton::clicked, this, [this] { Quietly([this] { presenter->LeaveEntryMode(); }); });
+    grid->addWidget(acceptButton, 3, 0, 1, 2);
+    grid->addWidget(exitButton, 3, 2, 1, 2);
     grid->addWidget(escapeHint, 3, 4, 1, 3);
 
     QWidget* previous = nullptr;
@@ -193,14 +193,14 @@ void EntryScreen::BuildControls()
 
 QLineEdit* EntryScreen::Field(EntryField field) const
 {
-    return IsTextField(field) ? fields_[Index(field)] : nullptr;
+    return IsTextField(field) ? fields[Index(field)] : nullptr;
 }
 
 QWidget* EntryScreen::Control(EntryField field) const
 {
-    if (IsTextField(field)) return fields_[Index(field)];
-    if (field == EntryField::Accept) return acceptButton_;
-    if (field == EntryField::Exit) return exitButton_;
+    if (IsTextField(field)) return fields[Index(field)];
+    if (field == EntryField::Accept) return acceptButton;
+    if (field == EntryField::Exit) return exitButton;
     return nullptr;
 }
 
@@ -217,10 +217,10 @@ EntryField EntryScreen::FieldOf(const QObject* object) const
 template <typename F>
 void EntryScreen::Quietly(F&& call)
 {
-    ++quiet_;
-    GuardCommand(ui_, call);
-    --quiet_;
-    if (quiet_ == 0) {
+    ++quiet;
+    GuardCommand(ui, call);
+    --quiet;
+    if (quiet == 0) {
         emit PresenterActed();
     }
 }
@@ -228,33 +228,33 @@ void EntryScreen::Quietly(F&& call)
 bool EntryScreen::GoToItem(int track, int item)
 {
     bool opened = false;
-    Quietly([&] { opened = presenter_->GoToItem(track, item); });
+    Quietly([&] { opened = presenter->GoToItem(track, item); });
     return opened;
 }
 
 void EntryScreen::SetTempoText(const std::string& text)
 {
-    Quietly([&] { presenter_->ShowTempo(text); });
+    Quietly([&] { presenter->ShowTempo(text); });
 }
 
 void EntryScreen::SetTrackText(const std::string& text)
 {
-    Quietly([&] { presenter_->ShowTrack(text); });
+    Quietly([&] { presenter->ShowTrack(text); });
 }
 
 void EntryScreen::FocusTempo()
 {
-    Quietly([&] { presenter_->FocusTempo(); });
+    Quietly([&] { presenter->FocusTempo(); });
 }
 
 void EntryScreen::EnterEntryMode()
 {
-    Quietly([&] { presenter_->EnterEntryMode(); });
+    Quietly([&] { presenter->EnterEntryMode(); });
 }
 
 void EntryScreen::LeaveEntryMode()
 {
-    Quietly([&] { presenter_->LeaveEntryMode(); });
+    Quietly([&] { presenter->LeaveEntryMode(); });
 }
 
 bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
@@ -290,7 +290,7 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (const auto key = KeyOf(*keyEvent)) {
         bool used = false;
-        Quietly([&] { used = presenter_->KeyPressed(*key); });
+        Quietly([&] { used = presenter->KeyPressed(*key); });
         return used;
     }
     QLineEdit* edit = Field(field);
@@ -298,28 +298,28 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (keyEvent->key() == Qt::Key_Backspace) {
-        presenter_->KeyTyped(field, '\b');
+        presenter->KeyTyped(field, '\b');
         return false;
     }
     const QString text = keyEvent->text();
     if (text.size() != 1 || !text[0].isPrint()) {
         return false;
     }
-    const char typed = presenter_->KeyTyped(field, Latin1Of(text[0]));
+    const char typed = presenter->KeyTyped(field, Latin1Of(text[0]));
     edit->insert(QString(QChar(static_cast<unsigned char>(typed))));
     return true;
 }
 
 void EntryScreen::OnFocusChanged(QWidget*, QWidget* now)
 {
-    if (quiet_ != 0 || now == nullptr) {
+    if (quiet != 0 || now == nullptr) {
         return;
     }
     const EntryField field = FieldOf(now);
     if (field == EntryField::None) {
         return;
     }
-    Quietly([&] { presenter_->FocusMoved(field); });
+    Quietly([&] { presenter->FocusMoved(field); });
 }
 
 void EntryScreen::ShowText(EntryField field, const std::string& text)
@@ -346,24 +346,24 @@ void EntryScreen::SetFieldVisible(EntryField field, bool visible)
 void EntryScreen::SetLabelVisible(EntryField field, bool visible)
 {
     if (IsTextField(field)) {
-        labels_[Index(field)]->setVisible(visible);
+        labels[Index(field)]->setVisible(visible);
     }
 }
 
 void EntryScreen::SetLabelCaption(EntryField field, const std::string& caption)
 {
     if (IsTextField(field)) {
-        labels_[Index(field)]->setText(ToQString(caption));
+        labels[Index(field)]->setText(ToQString(caption));
     }
 }
 
 void EntryScreen::SetEntryEnabled(bool enabled)
 {
-    for (QLineEdit* edit : fields_) {
+    for (QLineEdit* edit : fields) {
         edit->setEnabled(enabled);
     }
-    acceptButton_->setVisible(enabled);
-    exitButton_->setVisible(enabled);
+    acceptButton->setVisible(enabled);
+    exitButton->setVisible(enabled);
 }
 
 void EntryScreen::SetMenusEnabled(bool enabled)
@@ -377,15 +377,15 @@ void EntryScreen::SetFocus(EntryField field)
 {
     // A window that is not active tells no field that it lost the focus, so
     // the selection of the field left is cleared here.
-    for (QLineEdit* edit : fields_) {
+    for (QLineEdit* edit : fields) {
         if (edit != Control(field)) {
             edit->deselect();
         }
     }
     if (QWidget* control = Control(field)) {
-        ++quiet_;
+        ++quiet;
         control->setFocus(Qt::OtherFocusReason);
-        --quiet_;
+        --quiet;
     }
 }
 

@@ -32,7 +32,7 @@ public:
     // The presenter the screen forwards keys and focus to; set once, by the
     // application that owns it.
     void Attach(EntryPresenter& presenter);
-    EntryPresenter& Presenter() { return *presenter_; }
+    EntryPresenter& Presenter() { return *presenter; }
     QLineEdit* Field(EntryField field) const;
     // Opens an item another window chose; false when it cannot be opened.
     bool GoToItem(int track, int item);
@@ -72,14 +72,14 @@ private:
     template <typename F>
     void Quietly(F&& call);
 
-    const Session& session_;
-    UserInterface& ui_;
-    EntryPresenter* presenter_ = nullptr;
-    std::array<QLineEdit*, entryTextFieldCount> fields_{};
-    std::array<QLabel*, entryTextFieldCount> labels_{};
-    QPushButton* acceptButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    int quiet_ = 0;
+    const Session& session;
+    UserInterface& ui;
+    EntryPresenter* presenter = nullptr;
+    std::array<QLineEdit*, entryTextFieldCount> fields{};
+    std::array<QLabel*, entryTextFieldCount> labels{};
+    QPushButton* acceptButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    int quiet = 0;
 };
 
 class MainWindow;

@@ -11,23 +11,23 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t limit)
     {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
         lowered.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &lowered);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        oldHandler = signal(SIGXFSZ, SIG_IGN);
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    rlimit saved_{};
-    sighandler_t oldHandler_;
+    rlimit saved{};
+    sighandler_t oldHandler;
 };
 
 }  // namespace sorvanta::testing

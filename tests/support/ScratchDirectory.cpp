@@ -17,22 +17,22 @@ ScratchDirectory::ScratchDirectory()
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "mkdtemp");
     }
-    path_ = pattern;
+    path = pattern;
     if (const char* old = getenv("SORVANTA_PROFILE")) {
-        savedProfile_ = old;
+        savedProfile = old;
     }
     setenv("SORVANTA_PROFILE", ProfileFile().c_str(), 1);
 }
 
 ScratchDirectory::~ScratchDirectory()
 {
-    if (savedProfile_) {
-        setenv("SORVANTA_PROFILE", savedProfile_->c_str(), 1);
+    if (savedProfile) {
+        setenv("SORVANTA_PROFILE", savedProfile->c_str(), 1);
     } else {
         unsetenv("SORVANTA_PROFILE");
     }
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(path, ignored);
 }
 
 std::string FileBytes(const std::filesystem::path& file)

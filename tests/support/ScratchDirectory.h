@@ -17,12 +17,12 @@ public:
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path ProfileFile() const { return path_ / "sorvanta.ini"; }
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path ProfileFile() const { return path / "sorvanta.ini"; }
 
 private:
-    std::filesystem::path path_;
-    std::optional<std::string> savedProfile_;
+    std::filesystem::path path;
+    std::optional<std::string> savedProfile;
 };
 
 // The whole content of a file, or "" when it cannot be read.
