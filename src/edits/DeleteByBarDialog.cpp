@@ -1,5 +1,6 @@
 #include "edits/DeleteByBarDialog.h"
 
+#include "edits/BarRangeFields.h"
 #include "edits/DialogInteger.h"
 #include "edits/PassagePanel.h"
 #include "ports/DialogForm.h"
@@ -24,26 +25,7 @@ bool HasBeatBoxes(const DialogForm& form)
 DialogForm Form()
 {
     DialogForm form("frmDeletebyBar", DeleteByBarCaption);
-    DialogField& from = form.AddText(fromBar, "From Bar");
-    from.help = "the first bar deleted";
-    from.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
-        if (!IsNumericText(form.Value(fromBar))) {
-            return Refuse(fromBar, "From Bar must be a number.");
-        }
-        return std::nullopt;
-    };
-    DialogField& to = form.AddText(toBar, "  To Bar");
-    to.optionName = "to-bar";
-    to.help = "the last bar deleted";
-    to.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
-        if (!IsNumericText(form.Value(toBar))) {
-            return Refuse(toBar, "To Bar must be a number.");
-        }
-        if (DialogInteger(form.Value(fromBar)) > DialogInteger(form.Value(toBar))) {
-            return Refuse(fromBar, "From Bar must not be greater than To Bar.");
-        }
-        return std::nullopt;
-    };
+    AddBarRangeFields(form, {"  To Bar", "the first bar deleted", "the last bar deleted"});
     DialogField& start = form.AddText(startingBeat, "Starting Beat");
     start.help = "the first beat deleted, with --beats";
     start.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edits/BarRangeFields.h"
 #include "edits/DeleteByBar.h"
 
 namespace sorvanta {
@@ -10,8 +11,8 @@ class DialogForm;
 // window, every box empty and Beat Value "q" when shown.
 namespace DeleteByBarDialog {
 
-inline constexpr const char* fromBar = "txtFromBar";
-inline constexpr const char* toBar = "txtToBar";
+inline constexpr const char* fromBar = fromBarField;
+inline constexpr const char* toBar = toBarField;
 inline constexpr const char* startingBeat = "txtStartingBeat";
 inline constexpr const char* noBeats = "txtNoBeats";
 inline constexpr const char* beatValue = "txtBeatValue";

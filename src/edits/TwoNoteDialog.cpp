@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "edits/BarRangeFields.h"
 #include "edits/DialogInteger.h"
 #include "model/NoteNames.h"
 #include "model/NumericText.h"
@@ -85,25 +86,7 @@ std::optional<std::string> PatternNoteValue(const std::string& text)
 DialogForm Form()
 {
     DialogForm form("frmTwoNote", TwoNotePatternCaption);
-    DialogField& from = form.AddText(fromBar, "From Bar");
-    from.help = "the first bar the pattern takes";
-    from.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
-        if (!IsNumericText(form.Value(fromBar))) {
-            return Refuse(fromBar, "From Bar must be a number.");
-        }
-        return std::nullopt;
-    };
-    DialogField& to = form.AddText(toBar, "To Bar");
-    to.help = "the last bar the pattern takes";
-    to.rule = [](const DialogForm& form) -> std::optional<FieldRefusal> {
-        if (!IsNumericText(form.Value(toBar))) {
-            return Refuse(toBar, "To Bar must be a number.");
-        }
-        if (DialogInteger(form.Value(fromBar)) > DialogInteger(form.Value(toBar))) {
-            return Refuse(fromBar, "From Bar must not be greater than To Bar.");
-        }
-        return std::nullopt;
-    };
+    AddBarRangeFields(form, {"To Bar", "the first bar the pattern takes", "the last bar the pattern takes"});
     DialogField& name1 = form.AddText(noteName1, "Note Name 1");
     name1.optionName = "note1";
     name1.help = "the first note of each pair (C, F#, Bb, R)";

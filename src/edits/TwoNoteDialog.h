@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "edits/BarRangeFields.h"
 #include "edits/TwoNotePattern.h"
 
 namespace sorvanta {
@@ -12,8 +13,8 @@ class DialogForm;
 // The dialog frmTwoNote of Set up a 2 Note Pattern, every box empty when shown.
 namespace TwoNoteDialog {
 
-inline constexpr const char* fromBar = "txtFromBar";
-inline constexpr const char* toBar = "txtToBar";
+inline constexpr const char* fromBar = fromBarField;
+inline constexpr const char* toBar = toBarField;
 inline constexpr const char* noteName1 = "txtNoteName1";
 inline constexpr const char* octave1 = "txtOctave1";
 inline constexpr const char* noteName2 = "txtNoteName2";
