@@ -7,6 +7,7 @@
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "model/CompileItem.h"
+#include "model/TrackRecordCompiler.h"
 #include "model/NoteTokens.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
@@ -27,9 +28,13 @@ void ClearTrack(Piece& piece, int track)
     piece.items.ClearTrack(track);
 }
 
-bool IsEndMarker(const TrackRecordView& record)
+// A track ends at the first record whose note name begins with "END".
+bool IsEndMarker(std::string_view recordBytes)
 {
-    return record.noteName.substr(0, 3) == TokenEnd;
+    if (!recordBytes.empty() && recordBytes[0] != ' ' && recordBytes[0] != 'E') {
+        return false;  // settled without trimming the name
+    }
+    return TrackRecordField(recordBytes, noteNamePlace).substr(0, 3) == TokenEnd;
 }
 
 class Recalculation {
@@ -73,12 +78,12 @@ private:
         context.track = track;
         for (int item = 1;; ++item) {
             // Past the end of the file every field reads blank, which is no item.
-            const TrackRecordView record = ViewTrackRecord(TrackRecordBytes(bytes, item));
+            const std::string_view record = TrackRecordBytes(bytes, item);
             if (IsEndMarker(record)) {
                 return true;
             }
             context.item = item;
-            const CompileResult compiled = CompileItem(record, context);
+            const CompileResult compiled = compiler.Compile(record, context);
             if (!compiled.Ok() && keepBlanks && item <= piece.Capacity()) {
                 // A place Insert Items left blank waits for its note.
                 piece.Item(track, item) = CompiledItem{};
@@ -109,6 +114,7 @@ private:
     UserInterface& ui;
     bool keepBlanks;
     std::string bytes;  // the track file being compiled; its records are read in place
+    TrackRecordCompiler compiler;  // remembers texts across the tracks
     RecalculateResult result;
 };
 

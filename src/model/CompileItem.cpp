@@ -94,6 +94,29 @@ bool ReadNumber(std::string_view text, bool emptyIsZero, double& value)
     return ReadNumeric(text, value);
 }
 
+// The dynamics text as a number: any number on the entry screen, digits
+// only (at most nine, none at all for 0) in a track file.
+bool DynamicsNumber(std::string_view text, bool accepting, double& d)
+{
+    if (accepting) {
+        return ReadNumeric(text, d);
+    }
+    if (!IsDigitsOnly(text) || text.size() > 9) {
+        return false;
+    }
+    d = 0;
+    return text.empty() || ReadNumeric(text, d);
+}
+
+bool InRange(double d, int highest, int& value)
+{
+    if (d < 1 || d > highest) {
+        return false;
+    }
+    value = static_cast<int>(RoundHalfEven(d));
+    return true;
+}
+
 class ItemCompiler {
 public:
     ItemCompiler(const TrackRecordView& record, const CompileContext& context)
@@ -118,16 +141,11 @@ private:
 
     bool Bar()
     {
-        double bar = 0;
-        if (!ReadNumber(TrimBlanks(record.bar), !accepting, bar)) {
+        const std::optional<int> bar = CompileBar(record.bar, context.caller);
+        if (!bar) {
             return Refuse(ItemField::Bar);
         }
-        const double low = accepting ? 0 : -32768;
-        const double high = accepting ? 9999 : 32767;
-        if (bar < low || bar > high) {
-            return Refuse(ItemField::Bar);
-        }
-        work().workBar = static_cast<int>(RoundHalfEven(bar));
+        work().workBar = *bar;
         return true;
     }
 
@@ -284,52 +302,8 @@ private:
         if (work().kind == ItemKind::End) {
             return true;
         }
-        double d = 0;
-        if (!DynamicsNumber(d)) {
-            return Refuse(ItemField::Dynamics);
-        }
-        switch (work().kind) {
-        case ItemKind::Meter: {
-            if (std::fabs(d) > 32767) {
-                return Refuse(ItemField::Dynamics);
-            }
-            const auto bottom = RoundHalfEven(d);
-            if (bottom % 2 != 0) {
-                return Refuse(ItemField::Dynamics);
-            }
-            work().workValue = static_cast<int>(bottom);
-            return true;
-        }
-        case ItemKind::Tempo:
-        case ItemKind::Locate:
-            return InRange(d, 999);
-        case ItemKind::Note:
-            return InRange(d, 127);
-        default:
-            return true;  // pedals and rests keep their fixed value
-        }
-    }
-
-    bool DynamicsNumber(double& d) const
-    {
-        const std::string_view text = TrimBlanks(record.dynamics);
-        if (accepting) {
-            return ReadNumeric(text, d);
-        }
-        if (!IsDigitsOnly(text) || text.size() > 9) {
-            return false;
-        }
-        d = 0;
-        return text.empty() || ReadNumeric(text, d);
-    }
-
-    bool InRange(double d, int highest)
-    {
-        if (d < 1 || d > highest) {
-            return Refuse(ItemField::Dynamics);
-        }
-        work().workValue = static_cast<int>(RoundHalfEven(d));
-        return true;
+        return CompileDynamics(work().kind, record.dynamics, context.caller, work().workValue) ||
+               Refuse(ItemField::Dynamics);
     }
 
     WorkItem& work() { return result.work; }
@@ -351,6 +325,54 @@ ItemKind KindOfNoteName(std::string_view noteName)
         return token->kind;
     }
     return ItemKind::Note;
+}
+
+std::optional<int> CompileBar(std::string_view text, CompileCaller caller)
+{
+    const bool accepting = caller == CompileCaller::AcceptItem;
+    double bar = 0;
+    if (!ReadNumber(TrimBlanks(text), !accepting, bar)) {
+        return std::nullopt;
+    }
+    const double low = accepting ? 0 : -32768;
+    const double high = accepting ? 9999 : 32767;
+    if (bar < low || bar > high) {
+        return std::nullopt;
+    }
+    return static_cast<int>(RoundHalfEven(bar));
+}
+
+bool CompileDynamics(ItemKind kind, std::string_view text, CompileCaller caller, int& value)
+{
+    double d = 0;
+    if (!DynamicsNumber(TrimBlanks(text), caller == CompileCaller::AcceptItem, d)) {
+        return false;
+    }
+    return DynamicsValue(kind, d, value);
+}
+
+bool DynamicsValue(ItemKind kind, double d, int& value)
+{
+    switch (kind) {
+    case ItemKind::Meter: {
+        if (std::fabs(d) > 32767) {
+            return false;
+        }
+        const auto bottom = RoundHalfEven(d);
+        if (bottom % 2 != 0) {
+            return false;
+        }
+        value = static_cast<int>(bottom);
+        return true;
+    }
+    case ItemKind::Tempo:
+    case ItemKind::Locate:
+        return InRange(d, 999, value);
+    case ItemKind::Note:
+        return InRange(d, 127, value);
+    default:
+        return true;  // pedals and rests keep their fixed value
+    }
 }
 
 CompileResult CompileItem(const TrackRecordView& record, const CompileContext& context)

@@ -69,4 +69,14 @@ struct [[nodiscard]] CompileResult {
 CompileResult CompileItem(const TrackRecordView& record, const CompileContext& context);
 CompileResult CompileItem(const TrackRecord& record, const CompileContext& context);
 
+// Two of CompileItem's field rules on their own: neither the bar nor the
+// dynamics depends on the rest of the item beyond its kind.
+// The bar number the bar field gives, or nothing when the field is refused.
+std::optional<int> CompileBar(std::string_view bar, CompileCaller caller);
+// Sets value to what the dynamics field gives an item of this kind (pedals
+// and rests keep the value their note name gave); false when refused.
+bool CompileDynamics(ItemKind kind, std::string_view dynamics, CompileCaller caller, int& value);
+// The second half of that: the dynamics as a number, checked for the kind.
+bool DynamicsValue(ItemKind kind, double number, int& value);
+
 }  // namespace sorvanta
