@@ -12,7 +12,6 @@
 #include "midi/TrackEnableMask.h"
 #include "model/FormOptions.h"
 #include "model/ParseInteger.h"
-#include "storage/ReplaceFile.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -111,11 +110,11 @@ int RunMidi(const CliArguments& args, CliUserInterface& ui)
         }
     }
     const auto output = args.Value("output");
-    WriteMidiBytes elsewhere;
+    MidiFileTarget elsewhere;
     if (output == "-") {
-        elsewhere = WriteToStandardOutput;
+        elsewhere.whole = WriteToStandardOutput;
     } else if (output) {
-        elsewhere = [&](std::string_view bytes) { return ReplaceFile(*output, bytes); };
+        elsewhere.file = *output;
     }
     // A value OK refuses ends the command as Abort does, so nothing is written.
     ui.PresetDialog("frmMidFile", DialogAnswers(args));

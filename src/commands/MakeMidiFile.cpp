@@ -11,14 +11,48 @@
 #include "midi/MidiMessages.h"
 #include "midi/ReadPreviousMidiSettings.h"
 #include "ports/UserInterface.h"
-#include "storage/ReplaceFile.h"
+#include "storage/FileReplacement.h"
 
 namespace sorvanta {
 
 namespace {
 
+struct Made {
+    std::string problem;  // the piece cannot be written; nothing was
+    FileWriteResult written;
+    std::size_t size = 0;
+};
+
+// The file handed over whole, to a writer that must not see a part of it.
+Made MakeWhole(const Piece& piece, const EventLists& lists, const MidiFileRequest& request,
+               const WriteMidiBytes& whole)
+{
+    const MidiFileBytes bytes = BuildMidiFile(piece, lists, request);
+    if (!bytes.Ok()) {
+        return {bytes.problem, {}, 0};
+    }
+    return {"", whole(bytes.bytes), bytes.bytes.size()};
+}
+
+// The file written a chunk at a time beside the one it replaces. Where the
+// new file cannot even be begun, the chunks are still made and dropped, so
+// that a piece the format cannot carry is reported as such all the same.
+Made MakeInPlaceOf(const std::filesystem::path& file, const Piece& piece, const EventLists& lists,
+                   const MidiFileRequest& request)
+{
+    FileReplacement replacement(file);
+    const FileWriteResult begun = replacement.Begin();
+    const MidiWriteResult made = WriteMidiFile(piece, lists, request, [&](std::string_view bytes) {
+        return !begun.Ok() || replacement.Write(bytes);
+    });
+    if (!made.problem.empty()) {
+        return {made.problem, {}, 0};  // the replacement gives the new file up
+    }
+    return {"", begun.Ok() ? replacement.Commit() : begun, made.size};
+}
+
 MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
-                        const WriteMidiBytes& elsewhere)
+                        const MidiFileTarget& elsewhere)
 {
     MakeMidiFileResult result{MidiFileOutcome::NoPieceOpen, MidiFilePath(session)};
     if (!session.fileOpenFlag) {
@@ -77,19 +111,21 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
     request.settings = settings;
     request.choices = dialog.Choices();
     request.balanceReference = balance.balanceReference;
-    const MidiFileBytes bytes = BuildMidiFile(session.piece, lists, request);
-    if (!bytes.Ok()) {
+    const Made made = elsewhere.whole
+                          ? MakeWhole(session.piece, lists, request, elsewhere.whole)
+                          : MakeInPlaceOf(elsewhere.file.empty() ? result.file : elsewhere.file, session.piece, lists,
+                                          request);
+    if (!made.problem.empty()) {
         ui.SetStatus(1, "");
         ui.SetBusy(false);
-        ui.ShowMessage(bytes.problem, miditext::ProblemTitle, MessageIcon::Exclamation);
+        ui.ShowMessage(made.problem, miditext::ProblemTitle, MessageIcon::Exclamation);
         result.outcome = MidiFileOutcome::Refused;
         return result;
     }
-    const FileWriteResult written = elsewhere ? elsewhere(bytes.bytes) : ReplaceFile(result.file, bytes.bytes);
     ui.SetStatus(1, "");
     ui.SetBusy(false);
-    if (!written.Ok()) {
-        ShowWriteFailure(ui, written, miditext::ProblemTitle);
+    if (!made.written.Ok()) {
+        ShowWriteFailure(ui, made.written, miditext::ProblemTitle);
         result.outcome = MidiFileOutcome::WriteFailed;
         return result;
     }
@@ -97,7 +133,7 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
     // Cancel in the dialog still writes the file, so the user is told so.
     const std::string fileName = result.file.filename().string();
     ui.SetStatus(1, outcome == DialogOutcome::Cancelled ? commandtext::WroteMidiFileWithPreviousSettings(fileName)
-                                                        : commandtext::WroteMidiFile(fileName, bytes.bytes.size()));
+                                                        : commandtext::WroteMidiFile(fileName, made.size));
     return result;
 }
 
@@ -108,14 +144,12 @@ std::filesystem::path MidiFilePath(const Session& session)
     return std::filesystem::path(session.pieceDirectory) / (session.title + ".MID");
 }
 
-MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui,
-                                const WriteMidiBytes& elsewhere)
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, const MidiFileTarget& elsewhere)
 {
     return Make(session, ui, MidiFileKind::Plain, elsewhere);
 }
 
-MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui,
-                                        const WriteMidiBytes& elsewhere)
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, const MidiFileTarget& elsewhere)
 {
     return Make(session, ui, MidiFileKind::Modified, elsewhere);
 }

@@ -27,9 +27,17 @@ struct [[nodiscard]] MakeMidiFileResult {
     std::filesystem::path file;  // the .MID file, whether or not it was written
 };
 
-// Where a made file goes when it is not to replace the piece's .MID file:
-// takes the whole file and reports as ReplaceFile does.
+// Takes a whole made file at once and reports as ReplaceFile does.
 using WriteMidiBytes = std::function<FileWriteResult(std::string_view bytes)>;
+
+// Where a made file goes when it is not to replace the piece's .MID file:
+// another file, replaced in the same way (written a chunk at a time), or a
+// writer that takes the whole file once it is complete and gets nothing when
+// the piece cannot be written (standard output).
+struct MidiFileTarget {
+    std::filesystem::path file;
+    WriteMidiBytes whole;
+};
 
 // The piece's .MID file: its title with ".MID", in its piece directory.
 std::filesystem::path MidiFilePath(const Session& session);
@@ -39,13 +47,11 @@ std::filesystem::path MidiFilePath(const Session& session);
 // file. The previous file is replaced only by a complete new one, so any
 // refusal or failure leaves it as it was. With elsewhere set the bytes go
 // there instead and the piece's .MID file is only read.
-MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui,
-                                const WriteMidiBytes& elsewhere = {});
+MakeMidiFileResult MakeMidiFile(Session& session, UserInterface& ui, const MidiFileTarget& elsewhere = {});
 
 // Make (Modified) .MID File: the same, with the suppressed tracks of
 // trackEnableMask silent and left out of the balance reference, and the
 // default meter and tempo always written.
-MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui,
-                                        const WriteMidiBytes& elsewhere = {});
+MakeMidiFileResult MakeModifiedMidiFile(Session& session, UserInterface& ui, const MidiFileTarget& elsewhere = {});
 
 }  // namespace sorvanta

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,30 +52,49 @@ struct PedalState {
     bool down = false;
 };
 
-// The file grows chunk by chunk in one buffer: each chunk first makes room for
-// the most bytes it can need, then its events are written through a cursor,
-// so no event costs a check or a reallocation of its own.
+// The file is made chunk by chunk in one buffer, which is handed to the sink
+// and reused once a chunk is complete. Each chunk first makes room for the
+// most bytes it can need, then its events are written through a cursor, so
+// no event costs a check or a reallocation of its own.
 class FileBuilder {
 public:
-    FileBuilder(const Piece& piece, const EventLists& lists, const MidiFileRequest& request)
-        : piece(piece), lists(lists), request(request)
+    FileBuilder(const Piece& piece, const EventLists& lists, const MidiFileRequest& request,
+                const MidiByteSink& sink)
+        : piece(piece), lists(lists), request(request), sink(sink)
     {
     }
 
-    MidiFileBytes Build();
+    MidiWriteResult Build();
 
 private:
     const Piece& piece;
     const EventLists& lists;
     const MidiFileRequest& request;
+    const MidiByteSink& sink;
     std::vector<MidiEvent> events;  // the list of the track being written
     std::optional<int> tempoTrackFirstKey;
-    std::string out;
+    // What is not yet handed to the sink. Never filled with zeros first: only
+    // the bytes written take memory, not the room kept for a long chunk.
+    std::unique_ptr<char[]> out;
+    std::size_t room = 0;
     char* cursor = nullptr;
     std::string problem;
-    int chunkCount = 0;
+    int chunksMade = 0;
+    std::size_t handedOver = 0;
+    bool sinkRefused = false;
 
-    bool Failed() const { return !problem.empty(); }
+    bool Failed() const { return !problem.empty() || sinkRefused; }
+    std::size_t Used() const { return static_cast<std::size_t>(cursor - out.get()); }
+    // Room for more bytes after the cursor, keeping those before it.
+    void Reserve(std::size_t more);
+    void BigEndian(std::uint32_t value, int bytes)
+    {
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
+            Byte(static_cast<int>((value >> shift) & 0xFF));
+        }
+    }
+    // Hands what the buffer holds to the sink and empties it.
+    void HandOver();
     void Byte(int value) { *cursor++ = static_cast<char>(value); }
     void Bytes(std::initializer_list<int> values)
     {
@@ -82,7 +102,7 @@ private:
             Byte(value);
         }
     }
-    void Text(const std::string& text)
+    void Text(std::string_view text)
     {
         std::memcpy(cursor, text.data(), text.size());
         cursor += text.size();
@@ -94,8 +114,9 @@ private:
     bool TempoEvent(double quartersPerMinute);
     void TimeSignature(int top, int bottomPower) { Bytes({0xFF, 0x58, 0x04, top, bottomPower, 0x18, 0x08}); }
     // Starts a chunk with room for `room` bytes of events; returns where it starts.
-    std::size_t BeginChunk(std::size_t room);
+    std::size_t BeginChunk(std::size_t eventRoom);
     void EndChunk(std::size_t start);
+    int ChunkCount(bool activeSense) const;
     std::size_t SetUpRoom() const;
     void SetUpEvents();
     void TrackChunk(int track);
@@ -138,11 +159,25 @@ bool FileBuilder::TempoEvent(double quartersPerMinute)
     return true;
 }
 
-std::size_t FileBuilder::BeginChunk(std::size_t room)
+void FileBuilder::Reserve(std::size_t more)
 {
-    const std::size_t start = static_cast<std::size_t>(cursor - out.data());
-    out.resize(start + 8 + room);
-    cursor = out.data() + start;
+    const std::size_t used = Used();
+    if (used + more <= room) {
+        return;
+    }
+    auto larger = std::make_unique_for_overwrite<char[]>(used + more);
+    if (used != 0) {
+        std::memcpy(larger.get(), out.get(), used);
+    }
+    out = std::move(larger);
+    room = used + more;
+    cursor = out.get() + used;
+}
+
+std::size_t FileBuilder::BeginChunk(std::size_t eventRoom)
+{
+    Reserve(8 + eventRoom);
+    const std::size_t start = Used();
     Text("MTrk");
     Bytes({0, 0, 0, 0});  // the length, filled in once the chunk is complete
     return start;
@@ -150,11 +185,29 @@ std::size_t FileBuilder::BeginChunk(std::size_t room)
 
 void FileBuilder::EndChunk(std::size_t start)
 {
-    const std::size_t end = static_cast<std::size_t>(cursor - out.data());
-    std::string length;
-    EncodeBigEndian(length, static_cast<std::uint32_t>(end - start - 8), 4);
-    out.replace(start + 4, 4, length);
-    cursor = out.data() + end;
+    char* const end = cursor;
+    cursor = out.get() + start + 4;
+    BigEndian(static_cast<std::uint32_t>(end - cursor - 4), 4);
+    cursor = end;
+}
+
+void FileBuilder::HandOver()
+{
+    if (!sink(std::string_view(out.get(), Used()))) {
+        sinkRefused = true;
+    }
+    handedOver += Used();
+    cursor = out.get();
+}
+
+// Known before the first chunk, so the header is written once and for all.
+int FileBuilder::ChunkCount(bool activeSense) const
+{
+    int count = activeSense ? 1 : 0;
+    for (int t = 1; t <= lists.TrackCount(); ++t) {
+        count += lists.itemCount[t] != 0 ? 1 : 0;
+    }
+    return count;
 }
 
 bool FileBuilder::FirstEntryOfTempoTrackIs(int key) const
@@ -292,17 +345,20 @@ void FileBuilder::TrackChunk(int track)
     // The longest entry is a note: its delta-time, note-on, length and
     // note-off (4 + 3 + 4 + 3 bytes); the end adds a pedal and the end event.
     BuildTrackEvents(piece, lists, track, events);
-    std::size_t room = 14 * events.size() + 32;
-    if (chunkCount == 0) {
-        room += SetUpRoom();
+    std::size_t eventRoom = 14 * events.size() + 32;
+    if (chunksMade == 0) {
+        eventRoom += SetUpRoom();
     }
-    const std::size_t start = BeginChunk(room);
-    ++chunkCount;
-    if (chunkCount == 1) {
+    const std::size_t start = BeginChunk(eventRoom);
+    ++chunksMade;
+    if (chunksMade == 1) {
         SetUpEvents();
     }
     TrackEvents(track);
     EndChunk(start);
+    if (!Failed()) {
+        HandOver();
+    }
 }
 
 void FileBuilder::ActiveSenseChunk(int interval)
@@ -315,7 +371,7 @@ void FileBuilder::ActiveSenseChunk(int interval)
         return;
     }
     const std::size_t start = BeginChunk(static_cast<std::size_t>(8 * messages + 8));
-    ++chunkCount;
+    ++chunksMade;
     std::int64_t position = 0;
     Byte(0x00);
     // Messages at 0, N, 2N ...; the last interval is cut to end with the piece.
@@ -329,17 +385,17 @@ void FileBuilder::ActiveSenseChunk(int interval)
     EndChunk(start);
 }
 
-MidiFileBytes FileBuilder::Build()
+MidiWriteResult FileBuilder::Build()
 {
     const int division = request.settings.midiDivision;
     if (division < 1 || division > MaxDivision) {
-        return {"", miditext::DivisionOutOfRange};
+        return {miditext::DivisionOutOfRange};
     }
     std::optional<int> interval;
     if (request.choices.activeSenseOn) {
         interval = ParseActiveSenseInterval(request.choices.activeSenseInterval);
         if (!interval) {
-            return {"", miditext::ActiveSenseOutOfRange};
+            return {miditext::ActiveSenseOutOfRange};
         }
     }
     // The set-up events leave out the default meter or tempo where the tempo
@@ -350,46 +406,49 @@ MidiFileBytes FileBuilder::Build()
             tempoTrackFirstKey = events.front().key;
         }
     }
-    // Room for the most every item can need, taken from the memory only as
-    // the chunks fill it.
-    std::size_t estimate = 1024;
-    for (int t = 1; t <= lists.TrackCount(); ++t) {
-        estimate += 40 + static_cast<std::size_t>(lists.itemCount[t]) * 14;
-    }
-    out.reserve(estimate);
-    out += "MThd";
-    EncodeBigEndian(out, 6, 4);
-    EncodeBigEndian(out, 1, 2);
-    EncodeBigEndian(out, 0, 2);  // the chunk count, known at the end
-    EncodeBigEndian(out, static_cast<std::uint32_t>(division), 2);
-    cursor = out.data() + out.size();
+    Reserve(1024);
+    Text("MThd");
+    BigEndian(6, 4);
+    BigEndian(1, 2);
+    BigEndian(static_cast<std::uint32_t>(ChunkCount(interval.has_value())), 2);
+    BigEndian(static_cast<std::uint32_t>(division), 2);
     for (int t = 1; t <= lists.TrackCount() && !Failed(); ++t) {
         if (lists.itemCount[t] != 0) {
             TrackChunk(t);
         }
     }
-    if (Failed()) {
-        return {"", problem};
-    }
-    if (interval) {
+    if (interval && !Failed()) {
         ActiveSenseChunk(*interval);
-        if (Failed()) {
-            return {"", problem};
-        }
     }
-    out.resize(static_cast<std::size_t>(cursor - out.data()));
-    std::string count;
-    EncodeBigEndian(count, static_cast<std::uint32_t>(chunkCount), 2);
-    out.replace(10, 2, count);
-    out.append(10, '\x1A');
-    return {std::move(out), ""};
+    if (!Failed()) {
+        Reserve(10);
+        for (int i = 0; i < 10; ++i) {
+            Byte(0x1A);
+        }
+        HandOver();
+    }
+    return {problem, handedOver, sinkRefused};
 }
 
 }  // namespace
 
+MidiWriteResult WriteMidiFile(const Piece& piece, const EventLists& lists, const MidiFileRequest& request,
+                              const MidiByteSink& sink)
+{
+    return FileBuilder(piece, lists, request, sink).Build();
+}
+
 MidiFileBytes BuildMidiFile(const Piece& piece, const EventLists& lists, const MidiFileRequest& request)
 {
-    return FileBuilder(piece, lists, request).Build();
+    MidiFileBytes file;
+    const MidiWriteResult written = WriteMidiFile(piece, lists, request, [&](std::string_view bytes) {
+        file.bytes += bytes;
+        return true;
+    });
+    if (!written.problem.empty()) {
+        return {"", written.problem};
+    }
+    return file;
 }
 
 }  // namespace sorvanta

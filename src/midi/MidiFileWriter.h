@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "midi/MidiFileChoices.h"
 #include "midi/MidiSettings.h"
@@ -32,6 +35,17 @@ struct MidiFileBytes {
     bool Ok() const { return problem.empty(); }
 };
 
+// Takes the file piece by piece, in order; false stops the writing.
+using MidiByteSink = std::function<bool(std::string_view bytes)>;
+
+struct [[nodiscard]] MidiWriteResult {
+    std::string problem;         // as in MidiFileBytes
+    std::size_t size = 0;        // bytes the sink took
+    bool sinkRefused = false;    // the sink said stop
+
+    bool Ok() const { return problem.empty() && !sinkRefused; }
+};
+
 // Builds the Standard MIDI File (format 1) in memory: the header chunk, one
 // track chunk per track holding items, the active-sense chunk when asked for,
 // and ten 0x1A bytes. Refuses what the format cannot carry rather than write
@@ -40,5 +54,11 @@ struct MidiFileBytes {
 // 1 to 32767 or an active-sense interval outside 1 to 32767.
 // Each track's list is made from the piece as its chunk is written.
 [[nodiscard]] MidiFileBytes BuildMidiFile(const Piece& piece, const EventLists& lists, const MidiFileRequest& request);
+
+// The same file handed to sink a chunk at a time, so that no more than one
+// track's chunk is held in memory. Where the piece cannot be written the
+// sink has had only the start of the file, which its owner throws away.
+MidiWriteResult WriteMidiFile(const Piece& piece, const EventLists& lists, const MidiFileRequest& request,
+                              const MidiByteSink& sink);
 
 }  // namespace sorvanta

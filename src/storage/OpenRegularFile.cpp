@@ -128,7 +128,9 @@ int ReadOpenFile(int fd, std::uint64_t limit, std::string& bytes)
     }
     // One byte past the limit tells a file that grew beyond it.
     const std::size_t most = static_cast<std::size_t>(limit) + 1;
-    bytes.resize(std::min(static_cast<std::size_t>(info.st_size), most));
+    // A byte more than the file holds, so the read that finds its end needs
+    // no larger buffer (growing one would hold the file twice for a moment).
+    bytes.resize(std::min(static_cast<std::size_t>(info.st_size) + 1, most));
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {

@@ -1,5 +1,7 @@
 #include "commands/MakeMidiFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
 #include "support/FakeUserInterface.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 #include "support/TrackFileBytes.h"
 
@@ -139,6 +142,14 @@ TEST_F(MidiCommandTest, NothingIsWrittenOrChangedWhenTheCommandStops)
         {"a piece tempo the file cannot hold", "SONATA",
          [](Session& s, FakeUserInterface&) { s.piece.header.tempo = "3"; }, MidiFileOutcome::Refused,
          "The piece's tempo is slower than 4 quarter notes per minute, which a MIDI file cannot hold", 1},
+        // Found only once the chunks of the tracks before it are written.
+        {"a tempo the file cannot hold on the last track", "SONATA",
+         [](Session& s, FakeUserInterface&) {
+             const auto track16 = std::filesystem::path(s.pieceDirectory) / "SONATA16";
+             WriteBytes(track16, TrackRecordBytes("TEMPO", "", "q", "3", "1") + FileBytes(track16));
+         },
+         MidiFileOutcome::Refused,
+         "Track 16, Item 1 is slower than 4 quarter notes per minute, which a MIDI file cannot hold", 1},
         {"an active sense interval left bad by Cancel", "SONATA",
          [](Session&, FakeUserInterface& ui) {
              ui.scriptedDialogs = {{ui.Tick("chkActiveSense"), ui.Type("txtActiveSense", "0"), ui.PressCancel()}};
@@ -189,6 +200,20 @@ TEST_F(MidiCommandTest, AFileTheSystemRefusesIsReported)
     EXPECT_EQ(ui.LastMessage().title, "Make .MID File");
     EXPECT_EQ(ui.LastMessage().text.rfind("Could not write " + MidiFile().string() + ": ", 0), 0u);
     EXPECT_TRUE(std::filesystem::is_directory(MidiFile()));
+}
+
+TEST_F(MidiCommandTest, AFullDiskLeavesThePreviousFileAndNoPartOfTheNewOne)
+{
+    OpenFixture("SONATA");
+    PutOlderFile("older");
+    {
+        FileSizeLimit limit(64);  // the header chunk fits, the first track chunk does not
+        EXPECT_EQ(MakeMidiFile(session, ui).outcome, MidiFileOutcome::WriteFailed);
+    }
+    EXPECT_EQ(ui.LastMessage().text, "Could not write " + MidiFile().string() + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(FileBytes(MidiFile()), "older");
+    EXPECT_EQ(EntryNames(session.pieceDirectory),
+              (std::vector<std::string>{"SONATA.MID", "SONATA.PCR", "SONATA01", "SONATA02", "SONATA03", "SONATA16"}));
 }
 
 TEST_F(MidiCommandTest, ModifiedFileSilencesSuppressedTracksAndUsesItsOwnRule)

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return FileWriteResult{"memory", 0, {}};
     };
     const MakeMidiFileResult result =
-        modified ? MakeModifiedMidiFile(session, ui, keep) : MakeMidiFile(session, ui, keep);
+        modified ? MakeModifiedMidiFile(session, ui, {{}, keep}) : MakeMidiFile(session, ui, {{}, keep});
     if (result.outcome == MidiFileOutcome::Written) {
         CheckMidiFile(made);
     } else {

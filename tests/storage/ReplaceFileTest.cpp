@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
+#include "storage/FileReplacement.h"
 #include "storage/ReplaceFile.h"
 #include "storage/StrayTemporaries.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 
 namespace sorvanta {
@@ -96,6 +100,101 @@ TEST(ReplaceFile, RemovesOnlyTheTemporariesOfProcessesThatNoLongerRun)
     }
     EXPECT_TRUE(fs::is_directory(TemporaryFileName(dir / "folder", ended, 1)));
     EXPECT_TRUE(fs::is_symlink(TemporaryFileName(dir / "link", ended, 1)));
+}
+
+TEST(FileReplacement, PutsThePiecesInTheTargetsPlaceOnlyOnCommit)
+{
+    testing::ScratchDirectory scratch;
+    const fs::path target = scratch.Path() / "SONATA.MID";
+    testing::WriteBytes(target, "old");
+    FileReplacement replacement(target);
+    ASSERT_TRUE(replacement.Begin().Ok());
+    ASSERT_TRUE(replacement.Write("MThd"));
+    ASSERT_TRUE(replacement.Write(std::string(100000, 'x')));
+    EXPECT_EQ(testing::FileBytes(target), "old") << "not replaced before the commit";
+
+    ASSERT_TRUE(replacement.Commit().Ok());
+
+    EXPECT_EQ(testing::FileBytes(target), "MThd" + std::string(100000, 'x'));
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"SONATA.MID"});
+}
+
+// Every way a replacement can end short of its commit leaves the old file
+// as it was and nothing beside it.
+TEST(FileReplacement, AReplacementThatEndsShortLeavesTheOldFileAndNoTemporary)
+{
+    struct Case {
+        const char* name;
+        std::function<FileWriteResult(FileReplacement&)> end;
+        int errorNumber;  // what the end reports; 0 for an end that reports nothing
+    };
+    const Case cases[] = {
+        {"given up after some pieces",
+         [](FileReplacement& r) {
+             EXPECT_TRUE(r.Write("MThd"));
+             r.Abandon();
+             return FileWriteResult{};
+         },
+         0},
+        {"destroyed without a commit",
+         [](FileReplacement& r) {
+             EXPECT_TRUE(r.Write("MThd"));
+             return FileWriteResult{};
+         },
+         0},
+        {"a write the disk refuses, then more pieces",
+         [](FileReplacement& r) {
+             testing::FileSizeLimit limit(4096);
+             EXPECT_TRUE(r.Write(std::string(4000, 'a')));
+             EXPECT_FALSE(r.Write(std::string(4000, 'b')));
+             EXPECT_FALSE(r.Write("c")) << "nothing is written after a failed write";
+             return r.Commit();
+         },
+         EFBIG},
+        {"a commit after giving up",
+         [](FileReplacement& r) {
+             r.Abandon();
+             return r.Commit();
+         },
+         EBADF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScratchDirectory scratch;
+        const fs::path target = scratch.Path() / "SONATA.MID";
+        testing::WriteBytes(target, "old");
+        FileWriteResult ended;
+        {
+            FileReplacement replacement(target);
+            ASSERT_TRUE(replacement.Begin().Ok());
+            ended = c.end(replacement);
+        }
+        EXPECT_EQ(ended.errorNumber, c.errorNumber);
+        EXPECT_EQ(testing::FileBytes(target), "old");
+        EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"SONATA.MID"});
+    }
+}
+
+TEST(FileReplacement, ATargetThatCannotBeReplacedIsRefusedBeforeAnythingIsWritten)
+{
+    testing::ScratchDirectory scratch;
+    const fs::path readOnly = scratch.Path() / "KEPT.MID";
+    testing::WriteBytes(readOnly, "old");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const fs::path folder = scratch.Path() / "FOLDER.MID";
+    fs::create_directory(folder);
+
+    FileReplacement keptFile(readOnly);
+    EXPECT_TRUE(keptFile.Begin().readOnly);
+    EXPECT_FALSE(keptFile.Write("new"));
+    EXPECT_FALSE(keptFile.Commit().Ok());
+    FileReplacement inFolderPlace(folder);
+    EXPECT_FALSE(inFolderPlace.Begin().reason.empty());
+    EXPECT_FALSE(inFolderPlace.Write("new"));
+
+    EXPECT_EQ(testing::FileBytes(readOnly), "old");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), (std::vector<std::string>{"FOLDER.MID", "KEPT.MID"}));
 }
 
 TEST(TemporaryFileOwner, ReadsThePidOfATemporaryNameOnly)
