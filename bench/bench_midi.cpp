@@ -4,8 +4,11 @@
 // same events, at 2,000 to 32,766 items per track, and reports the ratios,
 // the peak memory of each run, how the time grows with the items and the peak
 // memory of a 2,000-item piece whose capacity is the largest there is.
+// The three programs run in turn, RUNS times: each ratio is taken within one
+// turn, so a moment of load on a shared machine weighs on both sides of it,
+// and the goals are judged at the median ratio (the minimum is shown too).
 //
-// bench_midi [SORVANTA_CLI] [RUNS]   (default: the sorvanta-cli of this build, best of 9 runs)
+// bench_midi [SORVANTA_CLI] [RUNS]   (default: the sorvanta-cli of this build, 9 turns)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -76,6 +79,30 @@ Measure Best(const std::vector<std::string>& arguments, const std::filesystem::p
     return best;
 }
 
+void KeepBest(Measure& best, const Measure& next, bool first)
+{
+    if (first) {
+        best = next;
+        return;
+    }
+    best.seconds = std::min(best.seconds, next.seconds);
+    best.cpuSeconds = std::min(best.cpuSeconds, next.cpuSeconds);
+    best.peakKb = std::max(best.peakKb, next.peakKb);
+}
+
+struct Ratios {
+    std::vector<double> values;
+
+    double Min() const { return *std::min_element(values.begin(), values.end()); }
+    double Median() const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+};
+
 std::string ReadAll(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -88,6 +115,8 @@ struct Row {
     Measure csvmidi;
     Measure recalc;
     bool sameBytes;
+    Ratios midiRatios;    // midi / csvmidi, one per turn
+    Ratios recalcRatios;  // recalc / csvmidi
 };
 
 Row Compare(const std::string& cli, const std::filesystem::path& scratch, int items, int runs)
@@ -99,9 +128,18 @@ Row Compare(const std::string& cli, const std::filesystem::path& scratch, int it
     const auto csvMidi = scratch / (title + ".csvmidi.mid");
     bench::WriteFile(csv, bench::MidiCsv(piece));
 
-    Row row{items, Best({cli, "midi", pieceDirectory.string()}, scratch, runs),
-            Best({"csvmidi", "-x", csv.string(), csvMidi.string()}, scratch, runs),
-            Best({cli, "recalc", pieceDirectory.string()}, scratch, runs), false};
+    Row row{items, {}, {}, {}, false, {}, {}};
+    const auto memory = scratch / "peak-memory";
+    for (int turn = 0; turn < runs; ++turn) {
+        const Measure ours = Run({cli, "midi", pieceDirectory.string()}, memory);
+        const Measure csvmidi = Run({"csvmidi", "-x", csv.string(), csvMidi.string()}, memory);
+        const Measure recalc = Run({cli, "recalc", pieceDirectory.string()}, memory);
+        KeepBest(row.ours, ours, turn == 0);
+        KeepBest(row.csvmidi, csvmidi, turn == 0);
+        KeepBest(row.recalc, recalc, turn == 0);
+        row.midiRatios.values.push_back(ours.seconds / csvmidi.seconds);
+        row.recalcRatios.values.push_back(recalc.seconds / csvmidi.seconds);
+    }
     // The two files must carry the same events: ours ends with ten 0x1A bytes
     // that csvmidi does not write.
     std::string ours = ReadAll(pieceDirectory / (title + ".MID"));
@@ -129,7 +167,7 @@ int main(int argc, char** argv)
         for (int items : {2000, 4000, 16383, 32766}) {
             rows.push_back(Compare(cli, scratch, items, runs));
         }
-        std::printf("best of %d runs; wall and cpu (user + system) seconds\n", runs);
+        std::printf("%d turns; best wall and cpu (user + system) seconds; ratios at the median turn\n", runs);
         std::printf("%8s %10s %10s %8s %10s %10s %8s %10s %8s %7s %7s %s\n", "items", "midi wall", "midi cpu",
                     "peak MB", "csvmidi", "its cpu", "peak MB", "recalc", "peak MB", "midi/c", "recalc/c",
                     "same bytes");
@@ -137,8 +175,8 @@ int main(int argc, char** argv)
             std::printf("%8d %10.4f %10.4f %8.1f %10.4f %10.4f %8.1f %10.4f %8.1f %7.3f %7.3f %s\n", row.items,
                         row.ours.seconds, row.ours.cpuSeconds, row.ours.peakKb / 1024.0, row.csvmidi.seconds,
                         row.csvmidi.cpuSeconds, row.csvmidi.peakKb / 1024.0, row.recalc.seconds,
-                        row.recalc.peakKb / 1024.0, row.ours.seconds / row.csvmidi.seconds,
-                        row.recalc.seconds / row.csvmidi.seconds, row.sameBytes ? "yes" : "NO");
+                        row.recalc.peakKb / 1024.0, row.midiRatios.Median(), row.recalcRatios.Median(),
+                        row.sameBytes ? "yes" : "NO");
             failures += row.sameBytes ? 0 : 1;
         }
         // A short piece in tables made for the longest: memory must follow the items.
@@ -148,12 +186,12 @@ int main(int argc, char** argv)
         const Row& half = rows[2];
         const Row& full = rows[3];
         const double growth = full.ours.seconds / half.ours.seconds;
-        const double ratio = full.ours.seconds / full.csvmidi.seconds;
-        const double recalcRatio = full.recalc.seconds / full.csvmidi.seconds;
+        const double ratio = full.midiRatios.Median();
+        const double recalcRatio = full.recalcRatios.Median();
         const double peakMb = full.ours.peakKb / 1024.0;
-        std::printf("\nat 32766 items per track: midi %.3f of csvmidi's time (goal at most 0.15), recalc %.3f "
-                    "(goal at most 0.25), midi peak %.1f MB (goal under 12)\n",
-                    ratio, recalcRatio, peakMb);
+        std::printf("\nat 32766 items per track: midi %.3f of csvmidi's time (min %.3f; goal at most 0.15), "
+                    "recalc %.3f (min %.3f; goal at most 0.25), midi peak %.1f MB (goal under 12)\n",
+                    ratio, full.midiRatios.Min(), recalcRatio, full.recalcRatios.Min(), peakMb);
         std::printf("2000 items per track at capacity 32767: midi peak %.1f MB (goal under 6)\n", smallPeakMb);
         std::printf("twice the items (16383 -> 32766): %.2f times the time (goal at most 2.2)\n", growth);
         failures += ratio <= 0.15 ? 0 : 1;
