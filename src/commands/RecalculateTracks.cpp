@@ -11,6 +11,7 @@
 #include "model/NoteTokens.h"
 #include "model/Messages.h"
 #include "model/Piece.h"
+#include "model/RecompileMark.h"
 #include "model/StoreItem.h"
 #include "ports/ShowError.h"
 #include "ports/UserInterface.h"
@@ -49,6 +50,7 @@ public:
     {
         ui.SetTrackColumnValue(track, "0");
         ClearTrack(piece, track);
+        ForgetRecompiled(piece, track);
         const TrackFileResult read = ReadTrackFile(paths.TrackFile(track), bytes);
         if (!read.Ok()) {
             ShowTrackFileProblem(ui, read);
@@ -68,6 +70,7 @@ private:
     bool Items(int track)
     {
         if (bytes.empty()) {
+            MarkRecompiled(piece, track, true);
             return true;  // no file, or an empty one: the track has no items
         }
         CompileContext context;
@@ -76,10 +79,15 @@ private:
         context.adjustFactor = piece.header.adjustFactor;
         context.piece = &piece;
         context.track = track;
+        bool wholeTicks = true;
+        bool keptBlank = false;
         for (int item = 1;; ++item) {
             // Past the end of the file every field reads blank, which is no item.
             const std::string_view record = TrackRecordBytes(bytes, item);
             if (IsEndMarker(record)) {
+                if (!keptBlank) {
+                    MarkRecompiled(piece, track, wholeTicks);
+                }
                 return true;
             }
             context.item = item;
@@ -89,6 +97,7 @@ private:
                 piece.Item(track, item) = CompiledItem{};
                 piece.itemCount[track] = item;
                 piece.currentItem[track] = item + 1;
+                keptBlank = true;
                 continue;
             }
             if (!compiled.Ok()) {
@@ -105,6 +114,7 @@ private:
                 return false;
             }
             context.tickRemainder = compiled.work.tickRemainder;
+            wholeTicks = wholeTicks && context.tickRemainder.IsZero();
             piece.itemCount[track] = item;
         }
     }

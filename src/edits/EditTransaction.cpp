@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "commands/RecalculateTracks.h"
+#include "commands/RecompileSplicedTrack.h"
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "edits/PieceJournal.h"
 #include "model/Piece.h"
+#include "model/RecompileMark.h"
 #include "ports/ShowError.h"
 #include "storage/EditJournal.h"
 #include "storage/PiecePaths.h"
@@ -220,6 +222,19 @@ void MoveCompiledItems(Piece& piece, int track, const std::vector<TrackOperation
     }
 }
 
+// A track changed by one splice needs only that splice compiled, where
+// that gives what recompiling the whole track would.
+bool CompileOnlySplice(Piece& piece, const PiecePaths& paths, int track,
+                       const std::vector<TrackOperation>& operations, UserInterface& ui)
+{
+    if (operations.size() != 1 || operations.front().setsEnd) {
+        return false;
+    }
+    const TrackOperation& operation = operations.front();
+    return RecompileSplicedTrack(piece, paths, track,
+                                 {operation.first, operation.removed, static_cast<int>(operation.inserted.size())}, ui);
+}
+
 }  // namespace
 
 struct EditTransaction::Impl {
@@ -353,12 +368,15 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         if (update == CompiledUpdate::MoveWithRecords) {
             MoveCompiledItems(piece, track, operations);
             piece.itemCount[track] = newCounts[i];
-        } else if (track >= 1 && track <= piece.TrackCount()) {
+            ForgetRecompiled(piece, track);  // the records changed; the caller compiles what it inserted
+        } else if (track >= 1 && track <= piece.TrackCount() && !CompileOnlySplice(piece, paths, track, operations, ui)) {
             selection[static_cast<std::size_t>(track - 1)] = '1';
         }
     }
     if (update == CompiledUpdate::RecompileTracks) {
-        (void)RecalculateTracks(piece, paths, selection, ui, false);
+        if (selection.find('1') != std::string::npos) {
+            (void)RecalculateTracks(piece, paths, selection, ui, false);
+        }
     } else if (compileInserted) {
         compileInserted();
     }

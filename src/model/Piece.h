@@ -6,6 +6,7 @@
 
 #include "model/CompiledItemTable.h"
 #include "model/PieceHeader.h"
+#include "model/RecompileMark.h"
 
 namespace sorvanta {
 
@@ -17,6 +18,8 @@ struct Piece {
     CompiledItemTable items;
     std::vector<int> itemCount;    // per track, 0..trackCount
     std::vector<int> currentItem;  // per track, 1..itemCount + 1
+    // Per track, what its last full recompile left (see RecompileMark).
+    std::vector<RecompileMark> recompileMarks;
 
     int TrackCount() const { return static_cast<int>(itemCount.size()) - 1; }
     // The tracks the piece has: the tables never shrink, so lowering the
@@ -32,6 +35,7 @@ struct Piece {
         items = std::move(other.items);
         itemCount = std::move(other.itemCount);
         currentItem = std::move(other.currentItem);
+        recompileMarks = std::move(other.recompileMarks);
     }
 };
 
