@@ -1,7 +1,8 @@
 // Copies 16,000 items with Insert into the middle of a 16,000-item track
 // (Copy a Section of the whole track at its middle bar), undoes the copy, and
 // sets both times beside a recalculation of the same piece (what
-// sorvanta-cli recalc does: recompile every track, write the header file).
+// sorvanta-cli recalc does: recompile every track, write the header file),
+// as the minimum and the median of paired runs.
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "BenchUserInterface.h"
 #include "commands/RecalculateTracks.h"
@@ -46,6 +48,15 @@ void WriteTrack(const PiecePaths& paths)
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// Times in milliseconds, ratios as they are.
+void Report(const char* what, std::vector<double> values, const char* unit)
+{
+    std::sort(values.begin(), values.end());
+    const double scale = std::string(unit) == "ms" ? 1000 : 1;
+    std::printf("%-42s %8.2f %s %8.2f %s\n", what, values.front() * scale, unit, values[values.size() / 2] * scale,
+                unit);
+}
+
 }  // namespace
 
 int main()
@@ -80,44 +91,49 @@ int main()
     copy.mode = CopyMode::Insert;
     copy.atBar = bars / 2 + 1;
 
-    constexpr int rounds = 7;
-    double recalc = 1e9, recalcAfter = 1e9, copying = 1e9, undoing = 1e9;
+    // Paired runs: each round times a recalculation and then the copy and
+    // its undo on the same piece, so a busy moment of the machine weighs on
+    // both sides of a ratio alike.
+    constexpr int rounds = 21;
+    std::vector<double> recalc, recalcAfter, copying, undoing, copyRatio, undoRatio;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
         if (!RecalculateTracks(session.piece, paths, all, ui, false).Ok() ||
             !WriteHeaderFile(paths.HeaderFile(), session.piece, scratch.string()).Ok()) {
             return 1;
         }
-        recalc = std::min(recalc, Seconds(start));
+        recalc.push_back(Seconds(start));
 
         start = Clock::now();
         if (!CopySection(session, ui, copy) || session.piece.itemCount[2] != 2 * items) {
             std::fprintf(stderr, "the copy failed\n");
             return 1;
         }
-        copying = std::min(copying, Seconds(start));
+        copying.push_back(Seconds(start));
 
-        // The copy ends by recompiling the track it grew to 32,000 items.
         start = Clock::now();
         if (!RecalculateTracks(session.piece, paths, all, ui, false).Ok() ||
             !WriteHeaderFile(paths.HeaderFile(), session.piece, scratch.string()).Ok()) {
             return 1;
         }
-        recalcAfter = std::min(recalcAfter, Seconds(start));
+        recalcAfter.push_back(Seconds(start));
 
         start = Clock::now();
         if (UndoLastEdit(session, ui).outcome != UndoOutcome::Done || session.piece.itemCount[2] != items) {
             std::fprintf(stderr, "the undo failed\n");
             return 1;
         }
-        undoing = std::min(undoing, Seconds(start));
+        undoing.push_back(Seconds(start));
+        copyRatio.push_back(copying.back() / recalc.back());
+        undoRatio.push_back(undoing.back() / recalc.back());
     }
-    std::printf("recalc of the piece (16,000 items):        %8.2f ms\n", recalc * 1000);
-    std::printf("copy 16,000 items, insert in the middle:  %8.2f ms  (%.2fx recalc)\n", copying * 1000,
-                copying / recalc);
-    std::printf("recalc of the piece after the copy:         %8.2f ms\n", recalcAfter * 1000);
-    std::printf("undo of that copy:                         %8.2f ms  (%.2fx recalc)\n", undoing * 1000,
-                undoing / recalc);
+    std::printf("%d paired runs                               min       median\n", rounds);
+    Report("recalc of the piece (16,000 items)", recalc, "ms");
+    Report("copy 16,000 items, insert in the middle", copying, "ms");
+    Report("recalc of the piece after the copy", recalcAfter, "ms");
+    Report("undo of that copy", undoing, "ms");
+    Report("copy / recalc (goal: at most 2)", copyRatio, "x");
+    Report("undo / recalc (goal: at most 2)", undoRatio, "x");
     std::filesystem::remove_all(scratch);
     return 0;
 }

@@ -1,18 +1,19 @@
 #include "edits/CommitEditPlan.h"
 
-#include "edits/EditPlan.h"
+#include <utility>
+
 #include "edits/EditTransaction.h"
 
 namespace sorvanta {
 
-bool CommitEditPlan(Session& session, UserInterface& ui, const EditPlan& plan)
+bool CommitEditPlan(Session& session, UserInterface& ui, EditPlan plan)
 {
     if (plan.Empty()) {
         return false;
     }
     EditTransaction transaction(session, ui, plan.description);
-    for (const TrackSplice& splice : plan.splices) {
-        transaction.Splice(splice.track, splice.first, splice.removed, splice.inserted);
+    for (TrackSplice& splice : plan.splices) {
+        transaction.Splice(splice.track, splice.first, splice.removed, std::move(splice.inserted));
     }
     return transaction.Commit(CompiledUpdate::RecompileTracks);
 }

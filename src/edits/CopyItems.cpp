@@ -1,5 +1,7 @@
 #include "edits/CopyItems.h"
 
+#include <utility>
+
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
 #include "edits/CopySource.h"
@@ -40,11 +42,9 @@ int CopyItems(Session& session, UserInterface& ui, const CopyItemsParams& params
     if (!source) {
         return 0;
     }
-    const EditPlan plan = PlanCopyItems(session.piece, *source, params, ui);
-    if (!CommitEditPlan(session, ui, plan)) {
-        return 0;
-    }
-    return static_cast<int>(plan.splices.front().inserted.size());
+    EditPlan plan = PlanCopyItems(session.piece, *source, params, ui);
+    const int copied = plan.Empty() ? 0 : static_cast<int>(plan.splices.front().inserted.size());
+    return CommitEditPlan(session, ui, std::move(plan)) ? copied : 0;
 }
 
 }  // namespace sorvanta
