@@ -105,11 +105,17 @@ DialogForm Form(const Session& session, int track, int position, UserInterface& 
             box.value = ticked ? "0" : "";
         }
         box.enabled = ticked;
+        if (changed == barsIndex && ticked) {
+            form.focusRequest = offset;  // the offset is typed next
+        }
         if (changed == placementIndex) {
-            // Add belongs after the last item, Insert and Replace before it.
+            // Add belongs after the last item, Insert and Replace before it;
+            // a placement that stands sends the user back to the source.
             const bool addChosen = form.Value(placement) == add;
             if (addChosen != pastLast) {
                 form.Field(placement).value.clear();
+            } else if (!form.Value(placement).empty()) {
+                form.focusRequest = title;
             }
         }
         const std::string capitals = CopyDialogRules::Capitals(form.Value(title));

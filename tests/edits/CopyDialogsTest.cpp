@@ -121,6 +121,35 @@ TEST_F(CopyDialogs, CopyByItemFollowsThePositionAndTheBarNumberBox)
     EXPECT_FALSE(params.copyBarNumbers);
 }
 
+TEST_F(CopyDialogs, CopyByItemMovesTheFocusWhereTheNextTypingGoes)
+{
+    GivenTrack(3, QuartersInBars({1, 1}));
+    DialogForm form = CopyByItemDialog::Form(session, 3, 1, ui);
+    form.Reset();
+    EXPECT_EQ(form.focusRequest, "") << "showing the dialog leaves the focus in its first box";
+
+    form.SetChecked("chkBarNos", true);
+    EXPECT_EQ(form.focusRequest, "txtOffset");
+    form.focusRequest.clear();
+    form.SetChecked("chkBarNos", false);
+    EXPECT_EQ(form.focusRequest, "") << "clearing the box keeps the focus on it";
+
+    // Inside the track: Add is cleared where it was chosen, Insert stands.
+    form.Set("fraAtCurrent", "optAdd");
+    EXPECT_EQ(form.focusRequest, "");
+    form.Set("fraAtCurrent", "optInsert");
+    EXPECT_EQ(form.focusRequest, "txtFromTitle");
+
+    // Past the last item only Add stands.
+    form = CopyByItemDialog::Form(session, 3, 3, ui);
+    form.Reset();
+    form.Set("fraAtCurrent", "optReplace");
+    EXPECT_EQ(form.focusRequest, "");
+    EXPECT_EQ(form.Value("fraAtCurrent"), "");
+    form.Set("fraAtCurrent", "optAdd");
+    EXPECT_EQ(form.focusRequest, "txtFromTitle");
+}
+
 TEST_F(CopyDialogs, BalanceTracksRunsItsPanelOverTheEnabledTracks)
 {
     GivenTrack(2, QuartersInBars({1, 2, 2}));

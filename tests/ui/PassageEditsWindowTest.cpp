@@ -222,13 +222,20 @@ TEST_F(PassageEditsWindowTest, CopiesAndBalanceAsANewUserRunsThemAndUndoPutsEver
             Type(dialog, "6");
             Key(dialog, Qt::Key_Return);
             Type(dialog, "3");
+            Key(dialog, Qt::Key_Return);
+            ASSERT_EQ(dialog.focusWidget()->objectName(), "chkBarNos");
+            Key(dialog, Qt::Key_Space);
+            auto& offset = Child<QLineEdit>(dialog, "txtOffset");
+            EXPECT_EQ(dialog.focusWidget(), &offset) << "ticking Copy Bar Numbers moves on to its offset";
+            EXPECT_EQ(offset.text(), "0");
+            Type(dialog, "10");
             PressOk(dialog);
         });
         Key(main, Qt::Key_F8);
     }
     track3 = Items(3);
     ASSERT_EQ(track3.size(), 15u);
-    EXPECT_EQ(track3[12], (TrackRecord{"E", "4", "q", "0", "64", "1"})) << "bar 1: bar numbers not copied";
+    EXPECT_EQ(track3[12], (TrackRecord{"E", "4", "q", "0", "64", "12"})) << "bar 2 of track 2 plus the offset";
     EXPECT_EQ(Child<QLineEdit>(program.Window(), "txtItem").text(), "16");
     Key(main, Qt::Key_Escape);
 
