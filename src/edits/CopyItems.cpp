@@ -1,5 +1,6 @@
 #include "edits/CopyItems.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "commands/Session.h"
@@ -26,9 +27,11 @@ EditPlan PlanCopyItems(const Piece& piece, PassageSource& source, const CopyItem
         return plan;
     }
     // Only the items before the track's end are copied.
-    const std::vector<TrackRecord> items(records->begin(), records->begin() + available);
+    const std::size_t items = std::min(records->size(), static_cast<std::size_t>(available));
+    const CopySourceTrack from{std::span<const TrackRecord>(records->data(), items),
+                               params.sourceTrack, source.IsOpenPiece() ? "" : params.sourceTitle};
     const CopyRules rules{params.transposition, params.copyBarNumbers, params.copyBarNumbers ? params.offset : 0};
-    auto copied = CopiedRecords(items, params.fromItem, params.count, rules, params.track, ui);
+    auto copied = CopiedRecords(from, params.fromItem, params.count, rules, params.track, ui);
     if (!copied || copied->empty()) {
         return plan;
     }

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "edits/BarMessages.h"
+#include "edits/PassageMessages.h"
 #include "model/LeadingNumber.h"
+#include "model/NoteNames.h"
 #include "model/NumericText.h"
 #include "model/Piece.h"
+#include "ports/UserInterface.h"
 #include "storage/TableMessages.h"
 
 namespace sorvanta {
@@ -16,18 +19,58 @@ namespace {
 // The bar field holds four characters.
 constexpr long lowestBar = -999;
 constexpr long highestBar = 9999;
+constexpr long highestKey = 127;
+
+enum class NoteRange { Within, BelowOctaveZero, AboveHighestKey };
+
+// Where a copied note stands: the octave field holds one digit, and MIDI
+// keys end at 127 (G in octave 9). A semitone step can carry a note out of
+// both; rests and control tokens have no pitch.
+NoteRange TransposedBeyondRange(const TrackRecord& record)
+{
+    const auto semitone = SemitoneOfNoteName(TrimBlanks(record.noteName));
+    if (!semitone) {
+        return NoteRange::Within;
+    }
+    const auto octave = RoundHalfEven(LeadingNumber(record.octave));
+    if (octave < 0) {
+        return NoteRange::BelowOctaveZero;
+    }
+    return (octave + 1) * 12 + *semitone > highestKey ? NoteRange::AboveHighestKey : NoteRange::Within;
+}
+
+// "Item 3 of Track 2 (C, octave 0) would go below octave 0 when transposed.
+// Nothing was copied."
+void ShowTransposedBeyondRange(UserInterface& ui, const CopySourceTrack& source, int item,
+                               const TrackRecord& original, NoteRange beyond)
+{
+    std::string text = "Item " + std::to_string(item) + " of Track " + std::to_string(source.track);
+    if (!source.otherPiece.empty()) {
+        text += " of " + source.otherPiece;
+    }
+    text += " (" + original.noteName + ", octave " + original.octave + ") would go ";
+    text += beyond == NoteRange::BelowOctaveZero ? "below octave 0" : "above the highest MIDI note (G, octave 9)";
+    text += " when transposed. Nothing was copied.";
+    ui.ShowMessage(text, passagetext::ValidateTranspositionTitle, MessageIcon::Exclamation, MessageButtons::Ok);
+}
 
 }  // namespace
 
-std::optional<std::vector<TrackRecord>> CopiedRecords(const std::vector<TrackRecord>& source, int first, int count,
+std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& source, int first, int count,
                                                       const CopyRules& rules, int destinationTrack, UserInterface& ui)
 {
     std::vector<TrackRecord> copied;
-    const int available = std::max(0, std::min(first + count - 1, static_cast<int>(source.size())) - first + 1);
+    const int available =
+        std::max(0, std::min(first + count - 1, static_cast<int>(source.records.size())) - first + 1);
     copied.reserve(static_cast<std::size_t>(available));
     for (int i = first; i < first + available; ++i) {
-        TrackRecord record = source[static_cast<std::size_t>(i - 1)];
+        const TrackRecord& original = source.records[static_cast<std::size_t>(i - 1)];
+        TrackRecord record = original;
         Transpose(record, rules.transposition);
+        if (const auto beyond = TransposedBeyondRange(record); beyond != NoteRange::Within) {
+            ShowTransposedBeyondRange(ui, source, i, original, beyond);
+            return std::nullopt;
+        }
         const long bar = rules.keepBarNumbers ? static_cast<long>(RoundHalfEven(LeadingNumber(record.bar))) + rules.barOffset : 1;
         if (bar < lowestBar || bar > highestBar) {
             ShowBarInvalid(ui, bar, destinationTrack);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "edits/EditPlan.h"
@@ -26,13 +28,22 @@ struct CopyRules {
     int barOffset = 0;
 };
 
-// Items first..first+count-1 of `source` (records of a track, item 1 at
-// index 0), transposed and with their new bar numbers; items past the end
-// of the source are not there to copy. Nothing, after the invalid-bar
-// message naming the destination track, when a bar would not fit the four
-// places of the bar field.
-[[nodiscard]] std::optional<std::vector<TrackRecord>> CopiedRecords(const std::vector<TrackRecord>& source,
-                                                                    int first, int count, const CopyRules& rules,
+// The track a copy reads: its records (item 1 first) and what the user
+// calls it in a message.
+struct CopySourceTrack {
+    std::span<const TrackRecord> records;
+    int track = 0;
+    std::string otherPiece;  // the title when it is not the open piece
+};
+
+// Items first..first+count-1 of the source, transposed and with their new
+// bar numbers; items past the end of the source are not there to copy.
+// Nothing, after a message, when an item would not fit its field: a bar
+// beyond the four places of the bar field (the invalid-bar message naming
+// the destination track), or a note transposed below octave 0 or above the
+// highest MIDI note (naming the source item), which no track file can hold.
+[[nodiscard]] std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& source, int first,
+                                                                    int count, const CopyRules& rules,
                                                                     int destinationTrack, UserInterface& ui);
 
 // The splice that puts `copied` on a track of `piece` at `position`

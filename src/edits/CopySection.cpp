@@ -47,7 +47,8 @@ bool PlanCopyOfRange(const Piece& piece, PassageSource& source, const PassageRan
         return false;
     }
     const CopyRules rules{params.transposition, true, params.barOffset};
-    auto copied = CopiedRecords(*records, range.first, range.Count(), rules, destinationTrack, ui);
+    const CopySourceTrack from{*records, range.track, source.IsOpenPiece() ? "" : params.sourceTitle};
+    auto copied = CopiedRecords(from, range.first, range.Count(), rules, destinationTrack, ui);
     if (!copied) {
         plan.splices.clear();  // nothing of the edit is written
         return false;

@@ -20,4 +20,7 @@ inline constexpr const char* OneTrackTitle = "Selection by Item";
 
 inline constexpr const char* NoOptionSelected = "No option selected";
 
+// A copied note transposed out of what a track file and MIDI can hold.
+inline constexpr const char* ValidateTranspositionTitle = "Validate Transposition";
+
 }  // namespace sorvanta::passagetext

@@ -128,6 +128,59 @@ TEST_F(CopyPlan, ABarThatWouldNotFitTheBarFieldRefusesTheWholeCopy)
     EXPECT_EQ(ui.LastMessage().text, "Bar number 10005 Track 3 invalid");
 }
 
+TEST_F(CopyPlan, ANoteTransposedOutOfTheOctaveFieldOrTheMidiKeysRefusesTheWholeCopy)
+{
+    struct Case {
+        const char* name;
+        TrackRecord note;
+        Transposition transposition;
+        const char* refusal;  // nothing: copied
+    };
+    const Case cases[] = {
+        {"C0 down a minor 2nd", Typed("C", "0", "q", 1), {-1, 0},
+         "Item 2 of Track 3 (C, octave 0) would go below octave 0 when transposed. Nothing was copied."},
+        {"G9 up a minor 2nd", Typed("G", "9", "q", 1), {1, 0},
+         "Item 2 of Track 3 (G, octave 9) would go above the highest MIDI note (G, octave 9) when transposed. "
+         "Nothing was copied."},
+        {"B8 up a minor 2nd is C9", Typed("B", "8", "q", 1), {1, 0}, nullptr},
+        {"C0 down a minor 2nd and up an octave is B0", Typed("C", "0", "q", 1), {-1, 1}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        GivenTrack(2, QuartersInBars({1, 1}));
+        GivenTrack(3, {Typed("D", "4", "q", 1), c.note});
+        CopySectionParams params = SectionOf(Tracks({2, 3}), 1, 1, CopyMode::Add);
+        params.transposition = c.transposition;
+        PassageSource source = OpenPieceSource();
+        const EditPlan plan = PlanCopySection(session.piece, source, params, ui);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(plan.splices.size(), 2u);
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        EXPECT_TRUE(plan.Empty()) << "track 2 is not copied either";
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.LastMessage().title, "Validate Transposition");
+        EXPECT_EQ(ui.LastMessage().text, c.refusal);
+    }
+
+    // From another piece the message names it.
+    GivenTrack(2, {Typed("C", "0", "q", 1)}, "OTHER");
+    PassageSource other = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"));
+    CopyItemsParams items;
+    items.track = 2;
+    items.position = 3;
+    items.sourceTitle = "OTHER";
+    items.sourceTrack = 2;
+    items.fromItem = 1;
+    items.count = 1;
+    items.transposition = {-2, 0};
+    EXPECT_TRUE(PlanCopyItems(session.piece, other, items, ui).Empty());
+    EXPECT_EQ(ui.LastMessage().text,
+              "Item 1 of Track 2 of OTHER (C, octave 0) would go below octave 0 when transposed. Nothing was copied.");
+}
+
 TEST_F(CopyPlan, VerticalCopyPutsOneTracksPassageOnEachDestination)
 {
     GivenTrack(2, QuartersInBars({1, 1, 2, 3}));
