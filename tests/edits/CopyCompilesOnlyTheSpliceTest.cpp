@@ -10,6 +10,7 @@
 #include "edits/CopySection.h"
 #include "edits/CopySource.h"
 #include "support/EditFixture.h"
+#include "support/SectionCopy.h"
 
 namespace sorvanta::testing {
 namespace {
@@ -168,12 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, CopyCompilesOnlyTheSplice, ::testing::ValuesIn(
 TEST_F(EditFixture, SuccessiveCopiesLeaveTheItemsARecompileGives)
 {
     GivenTrack(2, Triplets());
-    CopySectionParams params;
-    params.trackSelection = Tracks({2});
-    params.passage.rangeFrom = 1;
-    params.passage.rangeTo = 2;
-    params.mode = CopyMode::Insert;
-    params.atBar = 2;
+    CopySectionParams params = SectionOf(Tracks({2}), 1, 2, CopyMode::Insert, 2);
     params.transposition = {3, 0};
     ASSERT_TRUE(CopySection(session, ui, params));
     ASSERT_TRUE(CopySection(session, ui, params));

@@ -4,22 +4,12 @@
 #include "edits/CopyItems.h"
 #include "edits/CopySection.h"
 #include "edits/VerticalCopy.h"
+#include "support/SectionCopy.h"
 
 namespace sorvanta::testing {
 namespace {
 
 using CopyPlan = PassageFixture;
-
-CopySectionParams SectionOf(const std::string& tracks, int fromBar, int toBar, CopyMode mode, int atBar = 0)
-{
-    CopySectionParams params;
-    params.trackSelection = tracks;
-    params.passage.rangeFrom = fromBar;
-    params.passage.rangeTo = toBar;
-    params.mode = mode;
-    params.atBar = atBar;
-    return params;
-}
 
 std::vector<std::string> BarsOf(const std::vector<TrackRecord>& records)
 {
