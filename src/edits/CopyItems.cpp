@@ -21,14 +21,14 @@ EditPlan PlanCopyItems(const Piece& piece, PassageSource& source, const CopyItem
         return plan;
     }
     TrackFileResult read;
-    const std::vector<TrackRecord>* records = source.Records(params.sourceTrack, read);
+    const std::string* records = source.RecordBytes(params.sourceTrack, read);
     if (records == nullptr) {
         ShowTrackFileProblem(ui, read);
         return plan;
     }
     // Only the items before the track's end are copied.
-    const std::size_t items = std::min(records->size(), static_cast<std::size_t>(available));
-    const CopySourceTrack from{std::span<const TrackRecord>(records->data(), items),
+    const std::size_t items = std::min(records->size(), static_cast<std::size_t>(available) * trackRecordSize);
+    const CopySourceTrack from{std::string_view(*records).substr(0, items),
                                params.sourceTrack, source.IsOpenPiece() ? "" : params.sourceTitle};
     const CopyRules rules{params.transposition, params.copyBarNumbers, params.copyBarNumbers ? params.offset : 0};
     auto copied = CopiedRecords(from, params.fromItem, params.count, rules, params.track, ui);

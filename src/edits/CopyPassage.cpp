@@ -11,6 +11,7 @@
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
 #include "storage/TableMessages.h"
+#include "storage/TrackFile.h"
 
 namespace sorvanta {
 
@@ -42,13 +43,13 @@ NoteRange TransposedBeyondRange(const TrackRecord& record)
 // "Item 3 of Track 2 (C, octave 0) would go below octave 0 when transposed.
 // Nothing was copied."
 void ShowTransposedBeyondRange(UserInterface& ui, const CopySourceTrack& source, int item,
-                               const TrackRecord& original, NoteRange beyond)
+                               const TrackRecordView& original, NoteRange beyond)
 {
     std::string text = "Item " + std::to_string(item) + " of Track " + std::to_string(source.track);
     if (!source.otherPiece.empty()) {
         text += " of " + source.otherPiece;
     }
-    text += " (" + original.noteName + ", octave " + original.octave + ") would go ";
+    text += " (" + std::string(original.noteName) + ", octave " + std::string(original.octave) + ") would go ";
     text += beyond == NoteRange::BelowOctaveZero ? "below octave 0" : "above the highest MIDI note (G, octave 9)";
     text += " when transposed. Nothing was copied.";
     ui.ShowMessage(text, passagetext::ValidateTranspositionTitle, MessageIcon::Exclamation, MessageButtons::Ok);
@@ -60,15 +61,21 @@ std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& sou
                                                       const CopyRules& rules, int destinationTrack, UserInterface& ui)
 {
     std::vector<TrackRecord> copied;
-    const int available =
-        std::max(0, std::min(first + count - 1, static_cast<int>(source.records.size())) - first + 1);
+    const int records = static_cast<int>(source.recordBytes.size() / trackRecordSize);
+    const int available = std::max(0, std::min(first + count - 1, records) - first + 1);
     copied.reserve(static_cast<std::size_t>(available));
+    const bool transposing = rules.transposition != Transposition{};
     for (int i = first; i < first + available; ++i) {
-        const TrackRecord& original = source.records[static_cast<std::size_t>(i - 1)];
-        TrackRecord record = original;
+        // Made straight from the file's bytes: a copy may hold tens of
+        // thousands of records.
+        const std::string_view bytes = TrackRecordBytes(source.recordBytes, i);
+        TrackRecord record;
+        ParseTrackRecordInto(bytes, record);
         Transpose(record, rules.transposition);
-        if (const auto beyond = TransposedBeyondRange(record); beyond != NoteRange::Within) {
-            ShowTransposedBeyondRange(ui, source, i, original, beyond);
+        // A note copied as it stands keeps the octave and key it had.
+        if (const auto beyond = transposing ? TransposedBeyondRange(record) : NoteRange::Within;
+            beyond != NoteRange::Within) {
+            ShowTransposedBeyondRange(ui, source, i, ViewTrackRecord(bytes), beyond);
             return std::nullopt;
         }
         const long bar = rules.keepBarNumbers ? static_cast<long>(RoundHalfEven(LeadingNumber(record.bar))) + rules.barOffset : 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,10 @@ struct CopyRules {
     int barOffset = 0;
 };
 
-// The track a copy reads: its records (item 1 first) and what the user
-// calls it in a message.
+// The track a copy reads: its records as the track file holds them (item 1
+// first, 27 bytes each) and what the user calls it in a message.
 struct CopySourceTrack {
-    std::span<const TrackRecord> records;
+    std::string_view recordBytes;
     int track = 0;
     std::string otherPiece;  // the title when it is not the open piece
 };

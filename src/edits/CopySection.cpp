@@ -41,7 +41,7 @@ bool PlanCopyOfRange(const Piece& piece, PassageSource& source, const PassageRan
         return false;
     }
     TrackFileResult read;
-    const std::vector<TrackRecord>* records = source.Records(range.track, read);
+    const std::string* records = source.RecordBytes(range.track, read);
     if (records == nullptr) {
         ShowTrackFileProblem(ui, read);
         return false;

@@ -10,14 +10,14 @@ namespace sorvanta {
 
 namespace {
 
-bool IsEndRecord(const TrackRecord& record) { return record.noteName.rfind(TokenEnd, 0) == 0; }
+bool IsEndRecord(const TrackRecordView& record) { return record.noteName.substr(0, 3) == TokenEnd; }
 
 PassageSource::Loader FileLoader(const PiecePaths& paths)
 {
-    return [paths](int track, std::vector<TrackRecord>& records) {
-        return ReadTrackFile(paths.TrackFile(track), records);
-    };
+    return [paths](int track, std::string& bytes) { return ReadTrackFile(paths.TrackFile(track), bytes); };
 }
+
+int RecordCount(const std::string& bytes) { return static_cast<int>(bytes.size() / trackRecordSize); }
 
 }  // namespace
 
@@ -33,16 +33,33 @@ PassageSource PassageSource::OtherPiece(const PiecePaths& paths)
 
 PassageSource::PassageSource(const Piece* piece, Loader loader) : piece(piece), loader(std::move(loader)) {}
 
+const std::string* PassageSource::RecordBytes(int track, TrackFileResult& result)
+{
+    result = {};
+    if (const auto found = loadedFiles.find(track); found != loadedFiles.end()) {
+        return &found->second;
+    }
+    std::string bytes;
+    result = loader(track, bytes);
+    if (!result.Ok()) {
+        return nullptr;
+    }
+    return &loadedFiles.emplace(track, std::move(bytes)).first->second;
+}
+
 const std::vector<TrackRecord>* PassageSource::Records(int track, TrackFileResult& result)
 {
     result = {};
     if (const auto found = loadedTracks.find(track); found != loadedTracks.end()) {
         return &found->second;
     }
-    std::vector<TrackRecord> records;
-    result = loader(track, records);
-    if (!result.Ok()) {
+    const std::string* bytes = RecordBytes(track, result);
+    if (bytes == nullptr) {
         return nullptr;
+    }
+    std::vector<TrackRecord> records(static_cast<std::size_t>(RecordCount(*bytes)));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ParseTrackRecordInto(TrackRecordBytes(*bytes, static_cast<int>(i) + 1), records[i]);
     }
     return &loadedTracks.emplace(track, std::move(records)).first->second;
 }
@@ -55,11 +72,11 @@ TrackFileResult PassageSource::ItemCount(int track, int& count)
         return {};
     }
     TrackFileResult result;
-    const std::vector<TrackRecord>* records = Records(track, result);
-    if (records == nullptr) {
+    const std::string* bytes = RecordBytes(track, result);
+    if (bytes == nullptr) {
         return result;
     }
-    while (count < static_cast<int>(records->size()) && !IsEndRecord((*records)[static_cast<std::size_t>(count)])) {
+    while (count < RecordCount(*bytes) && !IsEndRecord(ViewTrackRecord(TrackRecordBytes(*bytes, count + 1)))) {
         ++count;
     }
     return result;
@@ -79,9 +96,9 @@ TrackFileResult PassageSource::Bars(int track, std::vector<int>& bars)
         }
         return result;
     }
-    const std::vector<TrackRecord>* records = Records(track, result);
+    const std::string* bytes = RecordBytes(track, result);
     for (int i = 1; i <= count; ++i) {
-        const double bar = LeadingNumber((*records)[static_cast<std::size_t>(i - 1)].bar);
+        const double bar = LeadingNumber(ViewTrackRecord(TrackRecordBytes(*bytes, i)).bar);
         bars[static_cast<std::size_t>(i)] = static_cast<int>(RoundHalfEven(bar));
     }
     return result;

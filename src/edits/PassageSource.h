@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "model/TrackRecord.h"
@@ -14,12 +15,13 @@ class PiecePaths;
 
 // Where a passage is read: the open piece, whose bars come from its compiled
 // items, or another piece, read from its track files alone. Each track's
-// records are read once, whole, when first asked for, so an edit reads the
-// passage as it stood before the edit began.
+// file is read once, whole, when first asked for, so an edit reads the
+// passage as it stood before the edit began; its records are made from those
+// bytes only for the edits that ask for them.
 class PassageSource {
 public:
-    // Reads all records of a track file (ReadTrackFile, or a table in tests).
-    using Loader = std::function<TrackFileResult(int track, std::vector<TrackRecord>& records)>;
+    // Reads the bytes of a whole track file (ReadTrackFile).
+    using Loader = std::function<TrackFileResult(int track, std::string& bytes)>;
 
     // The open piece: items and bars from `piece`, records from its files.
     static PassageSource OpenPiece(const Piece& piece, const PiecePaths& paths);
@@ -37,10 +39,14 @@ public:
     TrackFileResult Bars(int track, std::vector<int>& bars);
     // The track's records as read (index 0 is item 1); nullptr on a failure.
     const std::vector<TrackRecord>* Records(int track, TrackFileResult& result);
+    // The track file's bytes as read, whole 27-byte records (read them with
+    // TrackRecordBytes); nullptr on a failure.
+    const std::string* RecordBytes(int track, TrackFileResult& result);
 
 private:
     const Piece* piece = nullptr;
     Loader loader;
+    std::map<int, std::string> loadedFiles;
     std::map<int, std::vector<TrackRecord>> loadedTracks;
 };
 
