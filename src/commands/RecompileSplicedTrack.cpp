@@ -9,6 +9,7 @@
 #include "model/Piece.h"
 #include "model/RecompileMark.h"
 #include "model/StoreItem.h"
+#include "model/TrackRecordCompiler.h"
 #include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
@@ -86,8 +87,10 @@ bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, con
     // Items up to here may have compiled differently from before; an item
     // after the splice whose dashes reach one of them is compiled again.
     int changedUpTo = firstAfter - 1;
+    TrackRecordCompiler compiler;
     for (int item = splice.first; item <= newCount && item <= changedUpTo + farthestReach; ++item) {
-        const TrackRecordView record = ViewTrackRecord(TrackRecordBytes(bytes, item));
+        const std::string_view recordBytes = TrackRecordBytes(bytes, item);
+        const TrackRecordView record = ViewTrackRecord(recordBytes);
         const bool isNew = item < firstAfter;
         if (!isNew && item - ReachBack(record) > changedUpTo) {
             continue;  // it reaches only items that are as they were
@@ -97,7 +100,7 @@ bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, con
         }
         context.item = item;
         context.tickRemainder = TickRemainder{};  // whole ticks: nothing carried in
-        const CompileResult compiled = CompileItem(record, context);
+        const CompileResult compiled = compiler.Compile(recordBytes, context);
         if (!compiled.Ok() || !compiled.work.tickRemainder.IsZero()) {
             return false;
         }
