@@ -83,7 +83,7 @@ TrackRecordCompiler::Slot& TrackRecordCompiler::SlotOf(const Key& key)
     hash *= 0xBF58476D1CE4E5B9ULL;
     std::size_t index = static_cast<std::size_t>(hash >> 52) & (slotCount - 1);
     // Never full (see mostRemembered), so the probe ends at the key or a free slot.
-    while (slots[index].used && !(slots[index].key == key)) {
+    while (slots[index].used && !slots[index].Holds(key)) {
         index = (index + 1) & (slotCount - 1);
     }
     return slots[index];
@@ -109,38 +109,44 @@ void TrackRecordCompiler::Remember(std::string_view recordBytes, const CompileRe
     }
     const Key key = KeyOf(recordBytes);
     Slot& slot = SlotOf(key);
-    slot.key = key;
+    slot.first = key.first;
+    slot.second = key.second;
+    slot.third = key.third;
     slot.ticks = static_cast<std::int32_t>(compiled.work.workTicks);
     slot.itemKey = static_cast<std::int16_t>(compiled.work.workKey);
     slot.value = static_cast<std::int16_t>(compiled.work.workValue);
-    slot.kind = compiled.work.kind;
+    slot.kind = static_cast<std::uint8_t>(compiled.work.kind);
     slot.used = true;
     ++remembered;
 }
 
 CompileResult TrackRecordCompiler::Compile(std::string_view recordBytes, const CompileContext& context)
 {
+    // One result throughout, built in the caller's place: the record's
+    // values are written once, not copied out of a second result.
+    CompileResult result;
     if (recordBytes.size() != trackRecordSize || context.caller != CompileCaller::RecalculateTracks ||
         !context.tickRemainder.IsZero()) {
-        return CompileItem(ViewTrackRecord(recordBytes), context);
+        result = CompileItem(ViewTrackRecord(recordBytes), context);
+        return result;
     }
     KeepTo(context);
     const Slot& slot = SlotOf(KeyOf(recordBytes));
     if (!slot.used) {
-        const CompileResult compiled = CompileItem(ViewTrackRecord(recordBytes), context);
-        Remember(recordBytes, compiled);
-        return compiled;
+        result = CompileItem(ViewTrackRecord(recordBytes), context);
+        Remember(recordBytes, result);
+        return result;
     }
-    CompileResult result;
-    result.work.kind = slot.kind;
+    result.work.kind = static_cast<ItemKind>(slot.kind);
     result.work.workKey = slot.itemKey;
     result.work.workTicks = slot.ticks;
     result.work.workValue = slot.value;
     result.work.tickRemainder = context.tickRemainder;
     const std::optional<int> bar = BarOf(recordBytes, context.caller);
-    if (!bar || !DynamicsOf(slot.kind, recordBytes, context.caller, result.work.workValue)) {
+    if (!bar || !DynamicsOf(result.work.kind, recordBytes, context.caller, result.work.workValue)) {
         // The full compile names the field at fault, in screen order.
-        return CompileItem(ViewTrackRecord(recordBytes), context);
+        result = CompileItem(ViewTrackRecord(recordBytes), context);
+        return result;
     }
     result.work.workBar = *bar;
     return result;

@@ -28,14 +28,21 @@ private:
 
         bool operator==(const Key&) const = default;
     };
-    struct Slot {
-        Key key;
+    // Two to a cache line: a lookup that misses the nearest cache costs one
+    // line from the next.
+    struct alignas(32) Slot {
+        std::uint64_t first = 0;  // the key, as in Key
+        std::uint64_t second = 0;
+        std::uint32_t third = 0;
         std::int32_t ticks = 0;
         std::int16_t itemKey = 0;
         std::int16_t value = 0;  // what the note name gives before the dynamics
-        ItemKind kind = ItemKind::Note;
+        std::uint8_t kind = 0;   // an ItemKind
         bool used = false;
+
+        bool Holds(const Key& key) const { return first == key.first && second == key.second && third == key.third; }
     };
+    static_assert(sizeof(Slot) == 32);
     static constexpr std::size_t slotCount = 4096;
     // Past this the table stops taking new texts: a lookup stays short.
     static constexpr std::size_t mostRemembered = slotCount * 3 / 4;
