@@ -1,6 +1,7 @@
 #include "storage/HeaderFile.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "storage/HeaderLine.h"
 #include "storage/HeaderRecord.h"
 #include "storage/OpenRegularFile.h"
-#include "storage/ReplaceFile.h"
+#include "storage/FileReplacement.h"
 #include "storage/TableMessages.h"
 
 namespace sorvanta {
@@ -224,19 +225,25 @@ FileWriteResult WriteHeaderFile(const std::filesystem::path& headerFile, const P
         const int count = t <= piece.TrackCount() ? piece.itemCount[t] : 0;
         return std::min({count, header.itemsPerTrack, piece.Capacity()});
     };
-    std::size_t records = 0;
-    for (int t = 1; t <= header.trackCount; ++t) {
-        records += static_cast<std::size_t>(std::max(written(t), 0));
-    }
-    std::string bytes = FormatHeaderLine(header, fileDirectory);
-    bytes += "\r\n";
-    // One buffer for the whole file. Every line holds at least one record and
-    // ends at the 13th record, at the end of a track or at the end of the file,
-    // which bounds the line ends.
-    const std::size_t lineEnds = records / headerRecordsPerLine + static_cast<std::size_t>(header.trackCount) + 1;
-    const std::size_t recordsStart = bytes.size();
-    bytes.resize(recordsStart + records * headerRecordLength + lineEnds * 2);
-    char* cursor = bytes.data() + recordsStart;
+    // The file goes beside the old one a part at a time, so a large piece is
+    // never held in memory as text. Where the new file cannot be begun the
+    // records are still formatted, so a value that does not fit is reported
+    // as such all the same.
+    FileReplacement replacement(headerFile);
+    const FileWriteResult begun = replacement.Begin();
+    const auto write = [&](std::string_view part) { return !begun.Ok() || replacement.Write(part); };
+    std::string firstLine = FormatHeaderLine(header, fileDirectory);
+    firstLine += "\r\n";
+    bool writing = write(firstLine);
+    // Records go through one buffer, handed over whenever it passes partSize;
+    // past that it has room for one more record and two line ends.
+    constexpr std::size_t partSize = 256 * 1024;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(partSize + headerRecordLength + 4);
+    char* cursor = buffer.get();
+    const auto handOver = [&] {
+        writing = writing && write(std::string_view(buffer.get(), static_cast<std::size_t>(cursor - buffer.get())));
+        cursor = buffer.get();
+    };
     std::size_t recordsInLine = 0;
     const auto endLine = [&] {
         if (recordsInLine > 0) {
@@ -245,7 +252,7 @@ FileWriteResult WriteHeaderFile(const std::filesystem::path& headerFile, const P
             recordsInLine = 0;
         }
     };
-    for (int t = 1; t <= header.trackCount; ++t) {
+    for (int t = 1; t <= header.trackCount && writing; ++t) {
         const int last = written(t);
         for (int i = 1; i <= last; ++i) {
             const CompiledItem& item = piece.Item(t, i);
@@ -258,6 +265,9 @@ FileWriteResult WriteHeaderFile(const std::filesystem::path& headerFile, const P
             if (++recordsInLine == headerRecordsPerLine) {
                 endLine();
             }
+            if (static_cast<std::size_t>(cursor - buffer.get()) >= partSize) {
+                handOver();
+            }
         }
         // A line ends only at a position past the track's last item, so the
         // records of a track filled to capacity run on into the next track's.
@@ -267,8 +277,8 @@ FileWriteResult WriteHeaderFile(const std::filesystem::path& headerFile, const P
         }
     }
     endLine();
-    bytes.resize(static_cast<std::size_t>(cursor - bytes.data()));
-    return ReplaceFile(headerFile, bytes);
+    handOver();
+    return begun.Ok() ? replacement.Commit() : begun;
 }
 
 }  // namespace sorvanta

@@ -1,5 +1,6 @@
 #include "storage/HeaderRecord.h"
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -17,13 +18,32 @@ constexpr Field ticksField{"ticks", 5, 8};
 constexpr Field valueField{"value", 13, 3};
 constexpr Field barField{"bar", 16, 4};
 
-// Writes value right to left into exactly width characters.
-bool FormatPadded(char* out, std::int64_t value, std::size_t width)
+// "00" to "99": a field is written two digits at a time.
+constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// Writes value right to left into exactly width characters. A template on
+// the width: every item of a piece is written through it five times.
+template <std::size_t width>
+bool FormatPadded(char* out, std::int64_t value)
 {
     const bool negative = value < 0;
     auto magnitude = static_cast<std::uint64_t>(negative ? -value : value);
     char* digit = out + width;
-    for (std::size_t i = negative ? 1 : 0; i < width; ++i) {
+    std::size_t left = negative ? width - 1 : width;
+    for (; left >= 2; left -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(magnitude % 100);
+        magnitude /= 100;
+        *--digit = digitPairs[pair + 1];
+        *--digit = digitPairs[pair];
+    }
+    if (left == 1) {
         *--digit = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     }
@@ -31,6 +51,23 @@ bool FormatPadded(char* out, std::int64_t value, std::size_t width)
         *out = '-';
     }
     return magnitude == 0;
+}
+
+// The same for a width known only at run time, one of the fields' widths.
+bool FormatPadded(char* out, std::int64_t value, std::size_t width)
+{
+    switch (width) {
+    case 2:
+        return FormatPadded<2>(out, value);
+    case 3:
+        return FormatPadded<3>(out, value);
+    case 4:
+        return FormatPadded<4>(out, value);
+    case 8:
+        return FormatPadded<8>(out, value);
+    default:
+        return false;
+    }
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -87,11 +124,11 @@ std::string Describe(std::string_view text)
 
 bool FormatHeaderRecord(char* out, int track, const CompiledItem& item)
 {
-    return FormatPadded(out + trackField.offset, track, trackField.width) &&
-           FormatPadded(out + keyField.offset, item.key, keyField.width) &&
-           FormatPadded(out + ticksField.offset, item.ticks, ticksField.width) &&
-           FormatPadded(out + valueField.offset, item.value, valueField.width) &&
-           FormatPadded(out + barField.offset, item.bar, barField.width);
+    return FormatPadded<trackField.width>(out + trackField.offset, track) &&
+           FormatPadded<keyField.width>(out + keyField.offset, item.key) &&
+           FormatPadded<ticksField.width>(out + ticksField.offset, item.ticks) &&
+           FormatPadded<valueField.width>(out + valueField.offset, item.value) &&
+           FormatPadded<barField.width>(out + barField.offset, item.bar);
 }
 
 std::string HeaderRecordMisfit(int track, const CompiledItem& item)

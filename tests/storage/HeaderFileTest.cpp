@@ -313,12 +313,20 @@ TEST(WriteHeaderFile, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(FileBytes(file), "old contents\r\n");
     EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"AB.PCR"});
 
-    // A value that cannot be written in its field fails before the disk is touched.
+    // A value that cannot be written in its field leaves the old file too,
+    // also where it comes after the first part of the new file is written.
     Piece wide = PieceWithCounts(2, 10, {1});
     wide.Item(1, 1).bar = 12345;
     const FileWriteResult misfit = WriteHeaderFile(file, wide, "/m");
     EXPECT_EQ(misfit.reason, "track 1, item 1: bar 12345 does not fit in 4 characters");
     EXPECT_EQ(FileBytes(file), "old contents\r\n");
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"AB.PCR"});
+    Piece late = PieceWithCounts(2, 9000, {9000, 9000});  // 360,000 bytes of records
+    late.Item(2, 9000).key = 1000;
+    const FileWriteResult lateMisfit = WriteHeaderFile(file, late, "/m");
+    EXPECT_EQ(lateMisfit.reason, "track 2, item 9000: key 1000 does not fit in 3 characters");
+    EXPECT_EQ(FileBytes(file), "old contents\r\n");
+    EXPECT_EQ(testing::EntryNames(scratch.Path()), std::vector<std::string>{"AB.PCR"});
 }
 
 }  // namespace
