@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace sorvanta {
@@ -103,6 +104,40 @@ bool ParseField(std::string_view text, bool allowSign, bool allowFraction, std::
     return true;
 }
 
+// Whether every byte of the word is a digit: "0" to "9" are the bytes whose
+// high half is 3 and whose low half, plus 6, still leaves it 3.
+template <typename Word>
+bool IsDigitWord(Word word)
+{
+    constexpr Word highHalves = static_cast<Word>(0xF0F0F0F0F0F0F0F0ULL);
+    constexpr Word threes = static_cast<Word>(0x3030303030303030ULL);
+    constexpr Word sixes = static_cast<Word>(0x0606060606060606ULL);
+    return (word & highHalves) == threes && ((word + sixes) & highHalves) == threes;
+}
+
+// The twenty characters of a record, eight at a time.
+bool AllDigits(std::string_view record)
+{
+    static_assert(headerRecordLength == 20);
+    std::uint64_t first, second;
+    std::uint32_t last;
+    std::memcpy(&first, record.data(), 8);
+    std::memcpy(&second, record.data() + 8, 8);
+    std::memcpy(&last, record.data() + 16, 4);
+    return IsDigitWord(first) && IsDigitWord(second) && IsDigitWord(last);
+}
+
+// The number in a field known to hold digits only.
+template <const Field& field>
+std::int64_t Digits(std::string_view record)
+{
+    std::int64_t value = 0;
+    for (std::size_t i = field.offset; i < field.offset + field.width; ++i) {
+        value = value * 10 + (record[i] - '0');
+    }
+    return value;
+}
+
 std::string Describe(std::string_view text)
 {
     std::string shown;
@@ -148,6 +183,16 @@ std::string HeaderRecordMisfit(int track, const CompiledItem& item)
 
 std::optional<std::string> ParseHeaderRecord(std::string_view text, HeaderRecord& record)
 {
+    // Nearly every record is twenty digits, read here without the rules:
+    // with no sign and no fraction every rule takes them.
+    if (text.size() == headerRecordLength && AllDigits(text)) {
+        record.track = static_cast<int>(Digits<trackField>(text));
+        record.item.key = static_cast<std::int16_t>(Digits<keyField>(text));
+        record.item.ticks = static_cast<std::int32_t>(Digits<ticksField>(text));
+        record.item.value = static_cast<std::int16_t>(Digits<valueField>(text));
+        record.item.bar = static_cast<std::int16_t>(Digits<barField>(text));
+        return std::nullopt;
+    }
     struct Rule {
         Field field;
         bool allowSign;

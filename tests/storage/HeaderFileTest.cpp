@@ -144,6 +144,28 @@ TEST(HeaderRecord, RefusesValuesWiderThanTheirFieldAndRoundsFractionalTicks)
     EXPECT_EQ(record.item.ticks, 480);
 }
 
+// Records of twenty digits are read on a shorter path; a single byte that is
+// no digit, wherever it stands, must still be refused (a "-" or a "." only
+// where a field may hold one).
+TEST(HeaderRecord, RefusesEveryByteThatIsNoDigitAtEveryPlace)
+{
+    const std::string good = "02060000004800640001";
+    HeaderRecord record;
+    ASSERT_EQ(ParseHeaderRecord(good, record), std::nullopt);
+    EXPECT_EQ(record.track, 2);
+    EXPECT_EQ(record.item, (CompiledItem{60, 480, 64, 1}));
+    for (int byte = 0; byte < 256; ++byte) {
+        if ((byte >= '0' && byte <= '9') || byte == '-' || byte == '.') {
+            continue;
+        }
+        for (std::size_t at = 0; at < good.size(); ++at) {
+            std::string bad = good;
+            bad[at] = static_cast<char>(byte);
+            EXPECT_NE(ParseHeaderRecord(bad, record), std::nullopt) << "byte " << byte << " at " << at;
+        }
+    }
+}
+
 TEST(WriteHeaderFile, TwentySixItemsOnOneTrackGiveTwoFullLines)
 {
     ScratchDirectory scratch;
