@@ -1,7 +1,9 @@
 // A copy compiles only the items it wrote, and the few after them that
 // could come out differently, where that gives exactly what recompiling
 // the whole track gives; elsewhere it leaves the track to a full recompile.
+#include <array>
 #include <cctype>
+#include <random>
 #include <functional>
 #include <ostream>
 
@@ -162,6 +164,88 @@ INSTANTIATE_TEST_SUITE_P(Copies, CopyCompilesOnlyTheSplice, ::testing::ValuesIn(
                              }
                              return name;
                          });
+
+// Copies drawn at random from a seeded generator: tracks of notes, rests,
+// pedals and tempos with dotted values, triplets, septuplets and dashes, at
+// three resolutions. Wherever only the splice is compiled, its items are
+// those of a full recompile; and it is so for most of them.
+TEST_F(EditFixture, RandomCopiesCompiledOnlyWhereARecompileAgrees)
+{
+    constexpr int rounds = 200;
+    std::mt19937 random(20261220);
+    const auto pick = [&random](const auto& choices) {
+        return choices[std::uniform_int_distribution<std::size_t>(0, std::size(choices) - 1)(random)];
+    };
+    const auto number = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    static const char* names[] = {"C", "D#", "Eb", "B", "R", "R", "SUSON", "TEMPO"};
+    static const char* values[] = {"q", "e", "h.", "q3", "e3", "s", "q", "w", "h", "e.", "y.", "q7"};
+    static const char* adjustments[] = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-", "--", "10"};
+    const auto track = [&](int count) {
+        std::vector<TrackRecord> records;
+        int bar = 1;
+        for (int i = 0; i < count; ++i) {
+            bar += number(0, 1);
+            const std::string name = pick(names);
+            const bool tempo = name == "TEMPO";
+            records.push_back({name, std::to_string(number(0, 8)), tempo ? "q" : pick(values),
+                               tempo ? "0" : pick(adjustments), tempo ? "90" : "64", std::to_string(bar)});
+        }
+        return records;
+    };
+    const auto write = [&](const std::filesystem::path& file, const std::vector<TrackRecord>& records) {
+        std::string bytes;
+        for (const TrackRecord& record : records) {
+            bytes += FormatTrackRecord(record);
+        }
+        WriteBytes(file, bytes + FormatTrackRecord({"END", "", "", "", "", ""}));
+    };
+    std::filesystem::create_directories(scratch.Path() / "OTHER.PCR");
+    WriteBytes(scratch.Path() / "OTHER.PCR" / "OTHER.PCR", "");
+    int compiledOnlyTheSplice = 0;
+    int copies = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        session.piece.header.ppqn = pick(std::array{480, 480, 480, 100, 96});
+        const std::vector<TrackRecord> destination = track(number(0, 10));
+        write(Paths().TrackFile(2), destination);
+        write(Paths().TrackFile(3), track(number(3, 8)));
+        write(scratch.Path() / "OTHER.PCR" / "OTHER03", track(number(3, 8)));
+        FakeUserInterface quiet;
+        if (!RecalculateTracks(session.piece, Paths(), Tracks({2, 3}), quiet, false).Ok()) {
+            continue;  // dashes that shorten an item to nothing: no piece to copy in
+        }
+        const int count = session.piece.itemCount[2];
+        CopyItemsParams params =
+            CopyOf(1, 1, pick(std::array{CopyMode::Add, CopyMode::Insert, CopyMode::Replace}), number(1, count + 1),
+                   {number(-11, 11) * number(0, 1), number(-7, 7) * number(0, 1)});
+        params.mode = params.position > count ? CopyMode::Add : params.mode == CopyMode::Add ? CopyMode::Insert : params.mode;
+        params.sourceTitle = number(0, 2) == 0 ? "OTHER" : "";
+        params.sourceTrack = number(2, 3);
+        params.fromItem = number(1, 3);
+        params.count = number(1, 6);
+        auto source = CopySource(session, params.sourceTitle, quiet);
+        ASSERT_TRUE(source);
+        const EditPlan plan = PlanCopyItems(session.piece, *source, params, quiet);
+        if (plan.Empty()) {
+            continue;  // nothing there to copy, or a note transposed off the keyboard
+        }
+        ++copies;
+        const TrackSplice& splice = plan.splices.front();
+        write(Paths().TrackFile(2), Spliced(destination, splice));
+        if (!RecompileSplicedTrack(session.piece, Paths(), 2,
+                                   {splice.first, splice.removed, static_cast<int>(splice.inserted.size())}, quiet)) {
+            continue;
+        }
+        ++compiledOnlyTheSplice;
+        const std::vector<long long> spliced = CompiledItems(session.piece)[1];
+        const int current = session.piece.currentItem[2];
+        const bool recompiled = RecalculateTracks(session.piece, Paths(), Tracks({2}), quiet, false).Ok();
+        EXPECT_TRUE(recompiled) << "a recompile stops where only the splice was compiled";
+        EXPECT_EQ(spliced, CompiledItems(session.piece)[1]);
+        EXPECT_EQ(current, session.piece.currentItem[2]);
+    }
+    EXPECT_GT(compiledOnlyTheSplice, copies / 3) << compiledOnlyTheSplice << " of " << copies;
+}
 
 // Through the whole edit: two copies in a row on the same track, the
 // second trusting what the first compiled, leave the items a recompile
