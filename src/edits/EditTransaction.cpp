@@ -57,16 +57,6 @@ int FirstChanged(const std::vector<TrackOperation>& operations)
     return first;
 }
 
-std::vector<TrackRecord> ParseRecords(const std::string& bytes)
-{
-    std::vector<TrackRecord> records(bytes.size() / trackRecordSize);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        ParseTrackRecordInto(std::string_view(bytes).substr(i * trackRecordSize, trackRecordSize),
-                             records[i]);
-    }
-    return records;
-}
-
 // What one track becomes: the region to write and the new item count.
 struct TrackPlan {
     JournalRegion region;
@@ -122,34 +112,32 @@ private:
     std::optional<TrackFileResult> Shifting(const std::vector<TrackOperation>& operations, TrackPlan& plan)
     {
         const int first = std::min(FirstChanged(operations), itemCount + 1);
-        std::string tailBytes;
-        if (auto read = ReadOld(first, itemCount - first + 1, tailBytes)) {
+        // The records that only move are moved as the bytes they are; only
+        // the inserted ones are formatted.
+        std::string bytes;
+        if (auto read = ReadOld(first, itemCount - first + 1, bytes)) {
             return read;
         }
-        std::vector<TrackRecord> tail = ParseRecords(tailBytes);
-        tail.resize(static_cast<std::size_t>(itemCount - first + 1));
+        bytes.resize(static_cast<std::size_t>(itemCount - first + 1) * trackRecordSize, ' ');
         for (const TrackOperation& operation : operations) {
-            const auto at = static_cast<std::size_t>(operation.first - first);
+            const auto at = static_cast<std::size_t>(operation.first - first) * trackRecordSize;
             if (operation.setsEnd) {
-                tail.resize(std::min(tail.size(), at));
+                bytes.resize(std::min(bytes.size(), at));
                 continue;
             }
-            if (at > tail.size()) {
-                tail.resize(at);  // a gap before an appended item holds blank items
+            if (at > bytes.size()) {
+                bytes.resize(at, ' ');  // a gap before an appended item holds blank items
             }
-            const auto removed = std::min(static_cast<std::size_t>(operation.removed), tail.size() - at);
-            tail.erase(tail.begin() + static_cast<std::ptrdiff_t>(at),
-                       tail.begin() + static_cast<std::ptrdiff_t>(at + removed));
-            tail.insert(tail.begin() + static_cast<std::ptrdiff_t>(at), operation.inserted.begin(),
-                        operation.inserted.end());
+            const auto removed = std::min(static_cast<std::size_t>(operation.removed) * trackRecordSize, bytes.size() - at);
+            std::string inserted;
+            inserted.reserve(operation.inserted.size() * trackRecordSize);
+            for (const TrackRecord& record : operation.inserted) {
+                inserted += FormatTrackRecord(record);
+            }
+            bytes.replace(at, removed, inserted);
         }
-        std::string bytes;
-        bytes.reserve((tail.size() + 1) * trackRecordSize);
-        for (const TrackRecord& record : tail) {
-            bytes += FormatTrackRecord(record);
-        }
+        plan.newCount = first - 1 + static_cast<int>(bytes.size() / trackRecordSize);
         bytes += EndRecordBytes();
-        plan.newCount = first - 1 + static_cast<int>(tail.size());
         const int written = static_cast<int>(bytes.size() / trackRecordSize);
         const int oldTail = trimTail ? file.RecordCount() - first + 1 : 0;
         std::string old;
