@@ -22,6 +22,17 @@ constexpr long lowestBar = -999;
 constexpr long highestBar = 9999;
 constexpr long highestKey = 127;
 
+// A bar written as a whole number the way a copy writes one ("12", "-3",
+// "0"), which it would write again unchanged.
+bool IsPlainBarNumber(std::string_view text)
+{
+    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    if (digits.empty() || (digits.front() == '0' && (digits.size() > 1 || digits.size() != text.size()))) {
+        return false;
+    }
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 enum class NoteRange { Within, BelowOctaveZero, AboveHighestKey };
 
 // Where a copied note stands: the octave field holds one digit, and MIDI
@@ -69,7 +80,7 @@ std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& sou
         // Made straight from the file's bytes: a copy may hold tens of
         // thousands of records.
         const std::string_view bytes = TrackRecordBytes(source.recordBytes, i);
-        TrackRecord record;
+        TrackRecord& record = copied.emplace_back();
         ParseTrackRecordInto(bytes, record);
         Transpose(record, rules.transposition);
         // A note copied as it stands keeps the octave and key it had.
@@ -78,13 +89,15 @@ std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& sou
             ShowTransposedBeyondRange(ui, source, i, ViewTrackRecord(bytes), beyond);
             return std::nullopt;
         }
+        if (rules.keepBarNumbers && rules.barOffset == 0 && IsPlainBarNumber(record.bar)) {
+            continue;  // the bar as it was written is the bar copied
+        }
         const long bar = rules.keepBarNumbers ? static_cast<long>(RoundHalfEven(LeadingNumber(record.bar))) + rules.barOffset : 1;
         if (bar < lowestBar || bar > highestBar) {
             ShowBarInvalid(ui, bar, destinationTrack);
             return std::nullopt;
         }
         record.bar = std::to_string(bar);
-        copied.push_back(std::move(record));
     }
     return copied;
 }

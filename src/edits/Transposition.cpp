@@ -47,6 +47,9 @@ std::optional<int> OctaveEntryOfOctaves(int octaves)
 
 void Transpose(TrackRecord& record, const Transposition& transposition)
 {
+    if (transposition.semitoneShift == 0 && transposition.octaveShift == 0) {
+        return;
+    }
     const std::string_view name = TrimBlanks(record.noteName);
     const auto* table = &sharpNames;
     int position = PositionIn(sharpNames, name);
@@ -54,7 +57,7 @@ void Transpose(TrackRecord& record, const Transposition& transposition)
         table = &flatNames;
         position = PositionIn(flatNames, name);
     }
-    if (position == 0 || (transposition.semitoneShift == 0 && transposition.octaveShift == 0)) {
+    if (position == 0) {
         return;
     }
     auto octave = RoundHalfEven(LeadingNumber(record.octave));
