@@ -18,7 +18,8 @@ enum class CompiledUpdate {
     // what the cells held; the caller compiles them, as Accept does).
     MoveWithRecords,
     // Each changed track is recompiled from its file after the write, as the
-    // passage edits want.
+    // passage edits want; a track changed by one splice compiles only that
+    // splice where that gives the same items (RecompileSplicedTrack).
     RecompileTracks,
 };
 
