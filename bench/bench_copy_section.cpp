@@ -48,13 +48,17 @@ void WriteTrack(const PiecePaths& paths)
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// Times in milliseconds, ratios as they are.
-void Report(const char* what, std::vector<double> values, const char* unit)
+double Lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    const double scale = std::string(unit) == "ms" ? 1000 : 1;
-    std::printf("%-42s %8.2f %s %8.2f %s\n", what, values.front() * scale, unit, values[values.size() / 2] * scale,
-                unit);
+    return values[values.size() / 2];
+}
+
+void Report(const char* what, const std::vector<double>& seconds)
+{
+    std::printf("%-42s %8.2f ms %8.2f ms\n", what, Lowest(seconds) * 1000, Median(seconds) * 1000);
 }
 
 }  // namespace
@@ -128,12 +132,16 @@ int main()
         undoRatio.push_back(undoing.back() / recalc.back());
     }
     std::printf("%d paired runs                               min       median\n", rounds);
-    Report("recalc of the piece (16,000 items)", recalc, "ms");
-    Report("copy 16,000 items, insert in the middle", copying, "ms");
-    Report("recalc of the piece after the copy", recalcAfter, "ms");
-    Report("undo of that copy", undoing, "ms");
-    Report("copy / recalc (goal: at most 2)", copyRatio, "x");
-    Report("undo / recalc (goal: at most 2)", undoRatio, "x");
+    Report("recalc of the piece (16,000 items)", recalc);
+    Report("copy 16,000 items, insert in the middle", copying);
+    Report("recalc of the piece after the copy", recalcAfter);
+    Report("undo of that copy", undoing);
+    // Under load a single pair's ratio swings either way; the ratio of the
+    // fastest runs shows the cost itself, the median ratio a typical moment.
+    std::printf("copy / recalc (goal: at most 2): fastest %.2fx, median of pairs %.2fx\n",
+                Lowest(copying) / Lowest(recalc), Median(copyRatio));
+    std::printf("undo / recalc (goal: at most 2): fastest %.2fx, median of pairs %.2fx\n",
+                Lowest(undoing) / Lowest(recalc), Median(undoRatio));
     std::filesystem::remove_all(scratch);
     return 0;
 }
