@@ -95,6 +95,7 @@ FileWriteResult FileReplacement::Begin()
     }
     KeepPermissionsOf(target, fd);
     error = 0;
+    written = 0;
     return result;
 }
 
@@ -104,6 +105,13 @@ bool FileReplacement::Write(std::string_view bytes)
         return false;
     }
     error = WriteAll(fd, bytes);
+    if (error == 0) {
+        // The disk starts on these bytes while the next part is made, so the
+        // flush in Commit has less left to wait for. Only a head start: the
+        // flush alone decides that the file is on the disk.
+        sync_file_range(fd, static_cast<off_t>(written), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+        written += bytes.size();
+    }
     return error == 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ private:
     std::string sibling;
     int fd = -1;
     int error = 0;  // the first failed write
+    std::size_t written = 0;
 };
 
 }  // namespace sorvanta
