@@ -14,25 +14,6 @@ void EncodeBigEndian(std::string& out, std::uint32_t value, int width)
     out += static_cast<char>(value & 0xFF);
 }
 
-char* EncodeVarLen(char* out, std::uint32_t value)
-{
-    if (value < 0x80) {  // most delta-times: one byte
-        *out++ = static_cast<char>(value);
-        return out;
-    }
-    char groups[4];
-    int count = 0;
-    do {
-        groups[count++] = static_cast<char>(value & 0x7F);
-        value >>= 7;
-    } while (value != 0 && count < 4);
-    while (count > 1) {
-        *out++ = static_cast<char>(groups[--count] | 0x80);
-    }
-    *out++ = groups[0];
-    return out;
-}
-
 void EncodeVarLen(std::string& out, std::uint32_t value)
 {
     char bytes[4];

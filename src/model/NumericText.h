@@ -62,7 +62,18 @@ inline std::optional<double> ParseNumeric(std::string_view text)
     return std::nullopt;
 }
 
-// Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
-inline std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+// Round to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4). A whole
+// number, nearly every number of a track file, is settled without the
+// library's rounding call.
+inline std::int64_t RoundHalfEven(double value)
+{
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) {
+            return whole;
+        }
+    }
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 }  // namespace sorvanta

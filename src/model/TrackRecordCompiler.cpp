@@ -89,14 +89,12 @@ TrackRecordCompiler::Slot& TrackRecordCompiler::SlotOf(const Key& key)
     return slots[index];
 }
 
-void TrackRecordCompiler::KeepTo(const CompileContext& context)
+void TrackRecordCompiler::StartOver(const CompileContext& context)
 {
-    if (slots.empty() || context.ppqn != ppqn || context.adjustFactor != adjustFactor) {
-        slots.assign(slotCount, Slot{});
-        remembered = 0;
-        ppqn = context.ppqn;
-        adjustFactor = context.adjustFactor;
-    }
+    slots.assign(slotCount, Slot{});
+    remembered = 0;
+    ppqn = context.ppqn;
+    adjustFactor = context.adjustFactor;
 }
 
 void TrackRecordCompiler::Remember(std::string_view recordBytes, const CompileResult& compiled)

@@ -51,7 +51,13 @@ private:
     Slot& SlotOf(const Key& key);
     void Remember(std::string_view recordBytes, const CompileResult& compiled);
     // The remembered values hold for one resolution and adjustment factor.
-    void KeepTo(const CompileContext& context);
+    void KeepTo(const CompileContext& context)
+    {
+        if (slots.empty() || context.ppqn != ppqn || context.adjustFactor != adjustFactor) {
+            StartOver(context);
+        }
+    }
+    void StartOver(const CompileContext& context);
 
     std::vector<Slot> slots;
     std::size_t remembered = 0;
