@@ -108,8 +108,16 @@ private:
         cursor += text.size();
     }
     // A delta-time, or the problem of one that a variable-length quantity
-    // cannot hold.
-    void Delta(std::int64_t ticks, int track, int item);
+    // cannot hold. Written even after a problem, whose file is thrown away.
+    void Delta(std::int64_t ticks, int track, int item)
+    {
+        if (ticks >= 0 && ticks <= MaxVarLen) {
+            cursor = EncodeVarLen(cursor, static_cast<std::uint32_t>(ticks));
+        } else {
+            RefuseDelta(ticks, track, item);
+        }
+    }
+    void RefuseDelta(std::int64_t ticks, int track, int item);
     void TextEvent(int type, const std::string& text);
     bool TempoEvent(double quartersPerMinute);
     void TimeSignature(int top, int bottomPower) { Bytes({0xFF, 0x58, 0x04, top, bottomPower, 0x18, 0x08}); }
@@ -125,18 +133,12 @@ private:
     bool FirstEntryOfTempoTrackIs(int key) const;
 };
 
-void FileBuilder::Delta(std::int64_t ticks, int track, int item)
+void FileBuilder::RefuseDelta(std::int64_t ticks, int track, int item)
 {
     if (Failed()) {
-        return;
+        return;  // the first problem is the one reported
     }
-    if (ticks < 0) {
-        problem = TrackItem(track, item) + miditext::NegativeTime;
-    } else if (ticks > MaxVarLen) {
-        problem = TrackItem(track, item) + miditext::TimeTooLong;
-    } else {
-        cursor = EncodeVarLen(cursor, static_cast<std::uint32_t>(ticks));
-    }
+    problem = TrackItem(track, item) + (ticks < 0 ? miditext::NegativeTime : miditext::TimeTooLong);
 }
 
 void FileBuilder::TextEvent(int type, const std::string& text)
