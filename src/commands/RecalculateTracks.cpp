@@ -141,6 +141,7 @@ RecalculateResult RecalculateTracks(Piece& piece, const PiecePaths& paths,
         if (index >= trackSelection.size() || trackSelection[index] != '1') {
             continue;
         }
+        ui.LetScreenRedraw();
         if (!recalculation.Track(track)) {
             return recalculation.Result();
         }
@@ -158,7 +159,11 @@ RecalculateResult RecompileRestoredTracks(Piece& piece, const PiecePaths& paths,
     const int tracks = std::min(piece.header.trackCount, piece.TrackCount());
     for (int track = 1; track <= tracks; ++track) {
         const auto index = static_cast<std::size_t>(track - 1);
-        if (index < trackSelection.size() && trackSelection[index] == '1' && !recalculation.Track(track)) {
+        if (index >= trackSelection.size() || trackSelection[index] != '1') {
+            continue;
+        }
+        ui.LetScreenRedraw();
+        if (!recalculation.Track(track)) {
             break;
         }
     }

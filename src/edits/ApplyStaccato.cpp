@@ -111,7 +111,7 @@ bool ApplyStaccato(Session& session, UserInterface& ui, const StaccatoParams& pa
 {
     ShowProgress(ui, UpdatingStaccato);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed = CommitEditPlan(session, ui, PlanApplyStaccato(session.piece, source, params, ui));
     ResetStatusLine(ui);
     return changed;

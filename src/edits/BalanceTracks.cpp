@@ -33,7 +33,7 @@ std::optional<std::vector<std::int64_t>> BalanceTracks(Session& session, UserInt
     }
     const Piece& piece = session.piece;
     PassageSource source =
-        PassageSource::OpenPiece(piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const auto ranges = LocatePassage(source, passage, session.trackSelection, ui);
     if (!ranges) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "edits/CommitLengtheningPlan.h"
 
 #include <map>
+#include <utility>
 
 #include "commands/GrowCapacity.h"
 #include "commands/Session.h"
@@ -24,7 +25,7 @@ std::map<int, int> CountsAfter(const Piece& piece, const EditPlan& plan)
 
 }  // namespace
 
-bool CommitLengtheningPlan(Session& session, UserInterface& ui, const EditPlan& plan)
+bool CommitLengtheningPlan(Session& session, UserInterface& ui, EditPlan plan)
 {
     if (plan.Empty()) {
         return false;
@@ -42,8 +43,8 @@ bool CommitLengtheningPlan(Session& session, UserInterface& ui, const EditPlan& 
     if (piece.header.itemsPerTrack != capacity) {
         transaction.NoteCapacityGrown(capacity);
     }
-    for (const TrackSplice& splice : plan.splices) {
-        transaction.Splice(splice.track, splice.first, splice.removed, splice.inserted);
+    for (TrackSplice& splice : plan.splices) {
+        transaction.Splice(splice.track, splice.first, splice.removed, std::move(splice.inserted));
     }
     return transaction.Commit(CompiledUpdate::RecompileTracks);
 }

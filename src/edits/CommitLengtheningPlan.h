@@ -1,8 +1,9 @@
 #pragma once
 
+#include "edits/EditPlan.h"
+
 namespace sorvanta {
 
-struct EditPlan;
 struct Session;
 class UserInterface;
 
@@ -13,6 +14,6 @@ class UserInterface;
 // that growth back with the edit. When the box is cancelled nothing is
 // written and the piece stays as it was. False then, when the plan is empty
 // or a file could not be written.
-[[nodiscard]] bool CommitLengtheningPlan(Session& session, UserInterface& ui, const EditPlan& plan);
+[[nodiscard]] bool CommitLengtheningPlan(Session& session, UserInterface& ui, EditPlan plan);
 
 }  // namespace sorvanta

@@ -22,13 +22,13 @@ std::optional<PassageSource> CopySource(const Session& session, const std::strin
 {
     if (IsOpenPieceTitle(session, sourceTitle)) {
         return PassageSource::OpenPiece(session.piece,
-                                        PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+                                        PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     }
     if (PieceExists(session.fileDirectory, sourceTitle) == "error") {
         ShowNoSuchPiece(ui, sourceTitle);
         return std::nullopt;
     }
-    return PassageSource::OtherPiece(PiecePaths(session.fileDirectory, sourceTitle));
+    return PassageSource::OtherPiece(PiecePaths(session.fileDirectory, sourceTitle), ui);
 }
 
 }  // namespace sorvanta

@@ -29,7 +29,7 @@ bool DeleteByBar(Session& session, UserInterface& ui, const DeleteByBarParams& p
 {
     ShowProgress(ui, DeleteInProgress);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed = CommitEditPlan(session, ui, PlanDeleteByBar(source, params, ui));
     ResetStatusLine(ui);
     return changed;

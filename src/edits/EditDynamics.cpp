@@ -66,7 +66,7 @@ bool EditDynamics(Session& session, UserInterface& ui, const EditDynamicsParams&
 {
     ShowProgress(ui, UpdatingDynamics);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     ValueClamp clamp(velocityLimits);
     const bool changed = CommitEditPlan(session, ui, PlanEditDynamics(session.piece, source, params, clamp, ui));
     ResetStatusLine(ui);

@@ -10,6 +10,8 @@
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "edits/PieceJournal.h"
+#include "ports/UserInterface.h"
+#include "ports/WhileScreenRedraws.h"
 #include "model/Piece.h"
 #include "model/RecompileMark.h"
 #include "ports/ShowError.h"
@@ -305,6 +307,7 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     entry.oldCapacity = impl->oldCapacity.value_or(entry.newCapacity);
     std::vector<int> newCounts;
     for (const auto& [track, operations] : impl->operations) {
+        ui.LetScreenRedraw();
         const std::filesystem::path path = paths.TrackFile(track);
         std::error_code ignored;
         const bool existed = std::filesystem::exists(path, ignored);
@@ -333,16 +336,22 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         entry.regions.push_back(std::move(plan.region));
     }
 
-    if (auto begun = journal->Begin(entry); !begun.Ok()) {
+    // The piece in memory stays as it was until the files are written, so
+    // the screen may redraw from it meanwhile.
+    if (auto begun = WhileScreenRedraws(ui, [&] { return journal->Begin(entry); }); !begun.Ok()) {
         ShowWriteFailure(ui, begun, impl->description);
         return false;
     }
-    if (auto applied = journal->Apply(entry, JournalSide::New); !applied.Ok()) {
+    const FileWriteResult applied = WhileScreenRedraws(ui, [&] {
+        FileWriteResult written = journal->Apply(entry, JournalSide::New);
         // Whatever reached the tracks goes back; the journal keeps the old
         // bytes should even that fail.
-        if (journal->Apply(entry, JournalSide::Old).Ok()) {
+        if (!written.Ok() && journal->Apply(entry, JournalSide::Old).Ok()) {
             (void)journal->SetState(entry, JournalState::Void, true);
         }
+        return written;
+    });
+    if (!applied.Ok()) {
         ShowWriteFailure(ui, applied, impl->description);
         return false;
     }
@@ -373,6 +382,7 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     (void)journal->SetState(entry, JournalState::Done, false);
     session.changedFlag = true;
     for (std::size_t i = 0; i < impl->operations.size(); ++i) {
+        ui.LetScreenRedraw();
         const int track = impl->operations[i].first;
         const JournalRegion& region = entry.regions[i];
         session.observers.TracksChanged(track, region.first,

@@ -6,6 +6,7 @@
 #include "edits/PassageSelection.h"
 #include "edits/PassageSource.h"
 #include "edits/PassageTables.h"
+#include "ports/UserInterface.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -73,6 +74,7 @@ LocateStatus LocatePassageByBars(PassageSource& source, const PassageSelection& 
         if (!Selected(trackSelection, t)) {
             continue;
         }
+        ui.LetScreenRedraw();
         if (const TrackFileResult read = source.Bars(t, bars[static_cast<std::size_t>(t)]); !read.Ok()) {
             ShowTrackFileProblem(ui, read);
             return LocateStatus::No;

@@ -4,6 +4,7 @@
 #include "model/NoteTokens.h"
 #include "model/NumericText.h"
 #include "model/Piece.h"
+#include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 
 namespace sorvanta {
@@ -21,23 +22,29 @@ int RecordCount(const std::string& bytes) { return static_cast<int>(bytes.size()
 
 }  // namespace
 
-PassageSource PassageSource::OpenPiece(const Piece& piece, const PiecePaths& paths)
+PassageSource PassageSource::OpenPiece(const Piece& piece, const PiecePaths& paths, UserInterface& ui)
 {
-    return PassageSource(&piece, FileLoader(paths));
+    return PassageSource(&piece, FileLoader(paths), &ui);
 }
 
-PassageSource PassageSource::OtherPiece(const PiecePaths& paths)
+PassageSource PassageSource::OtherPiece(const PiecePaths& paths, UserInterface& ui)
 {
-    return PassageSource(nullptr, FileLoader(paths));
+    return PassageSource(nullptr, FileLoader(paths), &ui);
 }
 
-PassageSource::PassageSource(const Piece* piece, Loader loader) : piece(piece), loader(std::move(loader)) {}
+PassageSource::PassageSource(const Piece* piece, Loader loader, UserInterface* ui)
+    : piece(piece), loader(std::move(loader)), ui(ui)
+{
+}
 
 const std::string* PassageSource::RecordBytes(int track, TrackFileResult& result)
 {
     result = {};
     if (const auto found = loadedFiles.find(track); found != loadedFiles.end()) {
         return &found->second;
+    }
+    if (ui != nullptr) {
+        ui->LetScreenRedraw();
     }
     std::string bytes;
     result = loader(track, bytes);

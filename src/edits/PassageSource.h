@@ -12,6 +12,7 @@ namespace sorvanta {
 
 struct Piece;
 class PiecePaths;
+class UserInterface;
 
 // Where a passage is read: the open piece, whose bars come from its compiled
 // items, or another piece, read from its track files alone. Each track's
@@ -24,11 +25,11 @@ public:
     using Loader = std::function<TrackFileResult(int track, std::string& bytes)>;
 
     // The open piece: items and bars from `piece`, records from its files.
-    static PassageSource OpenPiece(const Piece& piece, const PiecePaths& paths);
+    static PassageSource OpenPiece(const Piece& piece, const PiecePaths& paths, UserInterface& ui);
     // Another piece: a track's items are its records before the END record.
-    static PassageSource OtherPiece(const PiecePaths& paths);
+    static PassageSource OtherPiece(const PiecePaths& paths, UserInterface& ui);
     // The same two, with records from a loader.
-    PassageSource(const Piece* piece, Loader loader);
+    PassageSource(const Piece* piece, Loader loader, UserInterface* ui = nullptr);
 
     bool IsOpenPiece() const { return piece != nullptr; }
 
@@ -47,6 +48,7 @@ private:
     const Piece* piece = nullptr;
     Loader loader;
     std::map<int, std::string> loadedFiles;
+    UserInterface* ui;
     std::map<int, std::vector<TrackRecord>> loadedTracks;
 };
 

@@ -86,7 +86,7 @@ bool RandomizePassage(Session& session, UserInterface& ui, const RandomizeParams
     PassageRandom random(seed);
     ValueClamp clamp(params.mode == RandomMode::Tempo ? tempoLimits : velocityLimits);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed =
         CommitEditPlan(session, ui, PlanRandomize(session.piece, source, params, random, clamp, ui));
     ResetStatusLine(ui);

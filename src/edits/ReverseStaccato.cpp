@@ -77,7 +77,7 @@ bool ReverseStaccato(Session& session, UserInterface& ui, const StaccatoParams& 
 {
     ShowProgress(ui, ReversingStaccato);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed = CommitEditPlan(session, ui, PlanReverseStaccato(session.piece, source, params, ui));
     ResetStatusLine(ui);
     return changed;

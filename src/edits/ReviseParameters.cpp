@@ -65,7 +65,7 @@ bool ReviseParameters(Session& session, UserInterface& ui, const ReviseParameter
 {
     ShowProgress(ui, UpdatingParameters);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed = CommitEditPlan(session, ui, PlanReviseParameters(source, params, ui));
     ResetStatusLine(ui);
     return changed;

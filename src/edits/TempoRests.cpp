@@ -53,7 +53,7 @@ bool SetUpTempoRests(Session& session, UserInterface& ui, const TempoRestsParams
     session.trackSelection = OneTrackSelection(session.piece.TrackCount(), tempoTrack);
     ShowProgress(ui, SettingUpRests);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed =
         CommitLengtheningPlan(session, ui, PlanTempoRests(source, session.piece.TrackCount(), params, ui));
     ResetStatusLine(ui);

@@ -133,10 +133,9 @@ bool SetUpTempoSeries(Session& session, UserInterface& ui, const TempoSeriesPara
     session.trackSelection = OneTrackSelection(session.piece.TrackCount(), tempoTrack);
     ShowProgress(ui, UpdatingTempos);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     ValueClamp clamp(tempoLimits);
-    const EditPlan plan = PlanTempoSeries(session.piece, source, params, clamp, ui);
-    const bool changed = CommitLengtheningPlan(session, ui, plan);
+    const bool changed = CommitLengtheningPlan(session, ui, PlanTempoSeries(session.piece, source, params, clamp, ui));
     ResetStatusLine(ui);
     if (changed) {
         ui.SetStatus(1, clamp.Note());

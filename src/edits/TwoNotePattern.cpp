@@ -79,7 +79,7 @@ bool SetUpTwoNotePattern(Session& session, UserInterface& ui, const TwoNotePatte
 {
     ShowProgress(ui, SettingUpTwoNotePattern);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
     const bool changed = CommitEditPlan(session, ui, PlanTwoNotePattern(session.piece, source, params, ui));
     ResetStatusLine(ui);
     return changed;

@@ -9,6 +9,7 @@
 #include "model/Piece.h"
 #include "ports/ShowError.h"
 #include "ports/UserInterface.h"
+#include "ports/WhileScreenRedraws.h"
 #include "storage/EditJournal.h"
 
 namespace sorvanta {
@@ -67,12 +68,13 @@ UndoResult Replay(Session& session, UserInterface& ui, const Direction& directio
         ui.ShowMessage(direction.nothing, direction.title, MessageIcon::Information);
         return {UndoOutcome::NothingToDo, {}, 0};
     }
-    auto entry = journal->ReadWhole(*header);
+    auto entry = WhileScreenRedraws(ui, [&] { return journal->ReadWhole(*header); });
     if (!entry) {
         ShowError(ui, EIO);
         return {UndoOutcome::Failed, header->description, 0};
     }
-    if (const auto changed = journal->FirstTrackNotHolding(*entry, direction.expected)) {
+    if (const auto changed =
+            WhileScreenRedraws(ui, [&] { return journal->FirstTrackNotHolding(*entry, direction.expected); })) {
         ui.ShowMessage(undotext::TrackChanged(*changed, entry->description), direction.title,
                        MessageIcon::Exclamation);
         return {UndoOutcome::Refused, entry->description, *changed};
@@ -81,7 +83,8 @@ UndoResult Replay(Session& session, UserInterface& ui, const Direction& directio
         ShowWriteFailure(ui, marked, direction.title);
         return {UndoOutcome::Failed, entry->description, 0};
     }
-    if (auto applied = journal->Apply(*entry, direction.restored); !applied.Ok()) {
+    if (auto applied = WhileScreenRedraws(ui, [&] { return journal->Apply(*entry, direction.restored); });
+        !applied.Ok()) {
         // The journal still says the replay is under way: the next Open finishes it.
         ShowWriteFailure(ui, applied, direction.title);
         return {UndoOutcome::Failed, entry->description, 0};
@@ -94,6 +97,7 @@ UndoResult Replay(Session& session, UserInterface& ui, const Direction& directio
     RecompileTracksOf(session, *journal, *entry, ui);
     session.changedFlag = true;
     for (const int track : entry->Tracks()) {
+        ui.LetScreenRedraw();
         session.observers.TracksChanged(track, 1, piece.itemCount[track] + 1);
     }
     const std::string done = direction.restored == JournalSide::Old ? undotext::Undone(entry->description)

@@ -42,6 +42,10 @@ public:
     virtual DialogOutcome RunDialog(DialogForm& form) = 0;
     virtual void Beep() = 0;
     virtual void SetBusy(bool busy) = 0;
+    // Called between the steps of a long command (a track compiled, a
+    // track's records planned): the screen may redraw, showing the progress
+    // text, before the command goes on. Input waits until the command ends.
+    virtual void LetScreenRedraw() {}
     // panel 1 is pnlComment1 (help/progress line), panel 2 pnlComment2 (instructions).
     virtual void SetStatus(int panel, const std::string& text) = 0;
     // The per-track column: "Items Entered" or "Durations" and one value per track.

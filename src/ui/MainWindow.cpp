@@ -203,6 +203,10 @@ void MainWindow::CloseApproved()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (commandAtWork) {
+        event->ignore();
+        return;
+    }
     if (closeApproved || !mayClose || mayClose()) {
         closeApproved = true;
         event->accept();

@@ -36,6 +36,9 @@ public:
     void OnCloseRequested(std::function<bool()> mayClose);
     // Closes the window without asking again (after Exit has asked).
     void CloseApproved();
+    // While a command is at work and lets the screen redraw, a request to
+    // close the window is turned down: the command must finish first.
+    void SetCommandAtWork(bool atWork) { commandAtWork = atWork; }
 
     // File, Edit, Play and Miscellaneous; Help always stays enabled.
     void SetCommandMenusEnabled(bool enabled);
@@ -78,6 +81,7 @@ private:
     std::function<bool()> mayClose;
     std::function<void(int)> recentFileChosen;
     bool closeApproved = false;
+    bool commandAtWork = false;
     int lastCommandContext = 0;
 };
 

@@ -195,6 +195,21 @@ void QtUserInterface::SetBusy(bool on)
     }
 }
 
+void QtUserInterface::LetScreenRedraw()
+{
+    // A turn of the event loop every few steps is enough for the eye and
+    // keeps the command's own pace.
+    constexpr qint64 redrawEveryMs = 40;
+    if (sinceRedraw.isValid() && sinceRedraw.elapsed() < redrawEveryMs)
+        return;
+    // Paint and timer events only: keys and clicks wait for the command to
+    // end, so nothing the user does can start a second command inside it.
+    window.SetCommandAtWork(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window.SetCommandAtWork(false);
+    sinceRedraw.start();
+}
+
 void QtUserInterface::SetStatus(int panel, const std::string& text)
 {
     // "Saving File TITLE..." names the piece.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -32,6 +33,7 @@ public:
     DialogOutcome RunDialog(DialogForm& form) override;
     void Beep() override;
     void SetBusy(bool busy) override;
+    void LetScreenRedraw() override;
     void SetStatus(int panel, const std::string& text) override;
     void SetTrackColumnHeading(const std::string& heading) override;
     void SetTrackColumnValue(int track, const std::string& text) override;
@@ -44,6 +46,7 @@ private:
     MainWindow& window;
     std::function<bool()> scaleWindows;
     bool busy = false;
+    QElapsedTimer sinceRedraw;
 };
 
 // "Midi Files (*.PCR)|*.PCR|All Files (*.*)|*.*" in the form QFileDialog

@@ -218,7 +218,7 @@ TEST_F(CopyPlan, CopiesFromAnotherPieceReadItsFiles)
 {
     GivenTrack(2, {Typed("A", "3", "h", 1), Typed("B", "3", "h", 2), Typed("C", "4", "w", 3)}, "OTHER");
     GivenTrack(2, QuartersInBars({1}));
-    PassageSource source = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"));
+    PassageSource source = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"), ui);
     CopySectionParams params = SectionOf(Tracks({2}), 2, 3, CopyMode::Add);
     params.sourceTitle = "OTHER";
     params.transposition = {0, -1};

@@ -148,7 +148,7 @@ TEST_F(LocatePassage, InAnotherPieceReadsItsTrackFilesUpToTheEndRecord)
     GivenTrack(2, {Typed("C", "4", "q", 1), Typed("D", "4", "q", 2), Typed("E", "4", "q", 2),
                    Typed("F", "4", "q", 3)},
                "OTHER");
-    PassageSource source = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"));
+    PassageSource source = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"), ui);
     auto ranges = sorvanta::LocatePassage(source, Bars(2, 3), Tracks({2, 3}), ui);
     ASSERT_TRUE(ranges.has_value());
     EXPECT_EQ(*ranges, (std::vector<PassageRange>{{2, 2, 4}}));

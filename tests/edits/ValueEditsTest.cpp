@@ -2,6 +2,7 @@
 // the values they write into the track files, what they leave alone, what
 // the status line says afterwards, and Undo taking each back.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "edits/EditDynamics.h"
@@ -306,6 +307,40 @@ TEST_F(ValueEdits, UndoTakesEachEditBackByteForByte)
         EXPECT_EQ(Bytes(2), two);
         EXPECT_EQ(Bytes(3), three);
         EXPECT_EQ(session.piece.Item(2, 5).value, 64);
+    }
+}
+
+TEST_F(ValueEdits, LongEditsLetTheScreenRedrawOnEveryTrackWithTheirProgressText)
+{
+    // Each track is planned, written and compiled (an edit), or written
+    // back and compiled (Undo), with a chance to redraw before each step.
+    struct Case {
+        const char* progress;
+        std::size_t redrawsPerTrack;
+        std::function<bool()> edit;
+    } cases[] = {
+        {UpdatingDynamics, 3,
+         [this] { return EditDynamics(session, ui, {Tracks({2, 3, 4}), Bars(1, 4), std::nullopt, 20, 90}); }},
+        {UpdatingParameters, 3,
+         [this] {
+             return ReviseParameters(session, ui, {Tracks({2, 3, 4}), Bars(1, 4), std::nullopt, std::nullopt, "e"});
+         }},
+        // Undo shows no progress text of its own.
+        {nullptr, 2, [this] { return UndoLastEdit(session, ui).outcome == UndoOutcome::Done; }},
+    };
+    for (const int track : {2, 3, 4}) {
+        GivenNotes(track, 4);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress ? c.progress : "Undo");
+        ui.redrawsShowing.clear();
+        ASSERT_TRUE(c.edit());
+        EXPECT_GE(ui.redrawsShowing.size(), 3 * c.redrawsPerTrack);
+        if (c.progress) {
+            for (const std::string& shown : ui.redrawsShowing) {
+                EXPECT_EQ(shown, c.progress);
+            }
+        }
     }
 }
 

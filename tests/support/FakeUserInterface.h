@@ -76,6 +76,8 @@ public:
     int beeps = 0;
     bool busy = false;
     std::map<int, std::string> status;
+    // What pnlComment2 said each time a long command let the screen redraw.
+    std::vector<std::string> redrawsShowing;
     std::string trackColumnHeading;
     std::map<int, std::string> trackColumn;
     int trackColumnUpdates = 0;
@@ -96,6 +98,7 @@ public:
     DialogOutcome RunDialog(DialogForm& form) override;
     void Beep() override { ++beeps; }
     void SetBusy(bool on) override { busy = on; }
+    void LetScreenRedraw() override { redrawsShowing.push_back(status[2]); }
     void SetStatus(int panel, const std::string& text) override { status[panel] = text; }
     void SetTrackColumnHeading(const std::string& heading) override { trackColumnHeading = heading; }
     void SetTrackColumnValue(int track, const std::string& text) override

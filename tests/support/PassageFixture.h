@@ -120,7 +120,7 @@ protected:
         return records;
     }
 
-    PassageSource OpenPieceSource() { return PassageSource::OpenPiece(session.piece, Paths()); }
+    PassageSource OpenPieceSource() { return PassageSource::OpenPiece(session.piece, Paths(), ui); }
 
     // "0110..." for the tracks given, over the piece's 16 tracks.
     static std::string Tracks(std::initializer_list<int> tracks)

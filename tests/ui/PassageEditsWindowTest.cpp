@@ -60,11 +60,13 @@ void TypeInto(QDialog& dialog, const char* box, const char* text)
     QTest::keyClicks(&field, QString::fromLatin1(text));
 }
 
-// The dialog the script was handed, once it has the keyboard.
+// The dialog the script was handed, once it has the keyboard. The widget's
+// own activation is waited for: the platform may count the window active
+// before the dialog has been told, and keys typed then find its box unselected.
 void WaitActive(QDialog& dialog)
 {
     dialog.activateWindow();
-    if (!QTest::qWaitForWindowActive(&dialog))
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
         ADD_FAILURE() << "the dialog " << dialog.windowTitle().toStdString() << " never became active";
 }
 

@@ -1,0 +1,282 @@
+// Runs the passage edits through their menu items in the window, under the
+// offscreen platform, on the largest piece the tables hold (16 tracks of
+// 32,766 items), and measures how long the window goes without a chance to
+// redraw: a zero-interval timer beats whenever the event loop runs (in a
+// dialog, or while an edit lets the screen redraw), and the longest gap
+// between two beats is the longest freeze a user sees.
+//
+//   bench_window_edits
+#include <stdlib.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/Session.h"
+#include "model/Piece.h"
+#include "ui/MainWindow.h"
+#include "ui/TrackColumn.h"
+#include "ui/WindowApplication.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int trackCount = 16;
+constexpr int itemsPerTrack = 32766;
+constexpr int lastBar = (itemsPerTrack - 1) / 4 + 1;
+constexpr const char* title = "BENCH";
+
+std::string Field(const std::string& text, std::size_t width)
+{
+    std::string field = text.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+std::string Record(const std::string& note, const std::string& octave, const std::string& value,
+                   const std::string& dynamics, int bar)
+{
+    return Field(note, 5) + Field(octave, 1) + Field(value, 10) + Field("0", 4) + Field(dynamics, 3) +
+           Field(std::to_string(bar), 4);
+}
+
+// Quarter notes on the note tracks, quarter rests elsewhere, four to a bar.
+void WriteTrackFile(const fs::path& file, int track)
+{
+    static const char* notes[] = {"C", "D", "E", "F", "G", "A", "B", "C#", "Eb"};
+    const bool sounding = track >= 2 && track <= 13;
+    std::string bytes;
+    bytes.reserve((itemsPerTrack + 1) * 27);
+    for (int item = 1; item <= itemsPerTrack; ++item) {
+        const int bar = (item - 1) / 4 + 1;
+        bytes += sounding ? Record(notes[(item + track) % 9], "4", "q", "64", bar) : Record("R", "", "q", "", bar);
+    }
+    bytes += Field("END", 27);
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void MakePiece(const fs::path& pieceDirectory)
+{
+    fs::create_directories(pieceDirectory);
+    for (int track = 1; track <= trackCount; ++track) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%02d", title, track);
+        WriteTrackFile(pieceDirectory / name, track);
+    }
+}
+
+// What a user types and ticks in one dialog: a box's text, or "click" for
+// a check box or an option button.
+using Answers = std::vector<std::pair<const char*, const char*>>;
+
+// Fills each dialog as it appears with the answers given for it (by its
+// objectName), all tracks in the track selection, and presses OK. Messages
+// are counted: an edit that shows one has not done its work.
+class DialogAnswers {
+public:
+    explicit DialogAnswers(std::map<std::string, Answers> answers) : answers(std::move(answers))
+    {
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [this] { Answer(); });
+        poll.start();
+    }
+    int messages = 0;
+
+private:
+    void Answer()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            ++messages;
+            std::cerr << "message: " << box->windowTitle().toStdString() << ": " << box->text().toStdString()
+                      << "\n";
+            box->accept();
+            return;
+        }
+        if (auto* all = dialog->findChild<QCheckBox*>("chkTrack(0)"); all && !all->isChecked())
+            all->click();
+        for (const auto& [name, text] : answers[dialog->objectName().toStdString()]) {
+            if (auto* box = dialog->findChild<QLineEdit*>(name))
+                box->setText(QString::fromLatin1(text));
+            else if (auto* button = dialog->findChild<QAbstractButton*>(name))
+                button->click();
+            else
+                std::cerr << dialog->objectName().toStdString() << " has no " << name << "\n";
+        }
+        for (const char* ok : {"btnSelTrkOK", "btnOK"}) {
+            if (auto* button = dialog->findChild<QPushButton*>(ok)) {
+                button->click();
+                break;
+            }
+        }
+        if (dialog->isVisible()) {
+            ++messages;
+            std::cerr << dialog->objectName().toStdString() << " refused its answers at "
+                      << (dialog->focusWidget() ? dialog->focusWidget()->objectName().toStdString() : "?") << "\n";
+            dialog->reject();
+        }
+    }
+
+    std::map<std::string, Answers> answers;
+    QTimer poll;
+};
+
+// Beats whenever the event loop gets to run, and keeps the longest silence.
+class Heartbeat {
+public:
+    Heartbeat()
+    {
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [this] { Beat(); });
+        clock.start();
+        beat.start();
+    }
+    void Beat()
+    {
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    double longest = 0;
+
+private:
+    QTimer beat;
+    QElapsedTimer clock;
+    double last = 0;
+};
+
+struct Edit {
+    const char* name;
+    const char* menuItem;
+    std::map<std::string, Answers> answers;
+};
+
+std::string Bars(int bar) { return std::to_string(bar); }
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    std::string scratch = (fs::temp_directory_path() / "sorvanta-bench-edits-XXXXXX").string();
+    if (mkdtemp(scratch.data()) == nullptr)
+        return 1;
+    const fs::path fileDirectory = fs::path(scratch) / "music";
+    const fs::path pieceDirectory = fileDirectory / (std::string(title) + ".PCR");
+    MakePiece(pieceDirectory);
+    {
+        std::ofstream profile(fs::path(scratch) / "sorvanta.ini", std::ios::binary);
+        profile << "[sorvanta]\r\nFile Path=" << fileDirectory.string()
+                << "\r\nFile1=" << (pieceDirectory / (std::string(title) + ".PCR")).string()
+                << "\r\nNts=" << itemsPerTrack + 1 << "\r\nResolution= 0\r\n";
+    }
+    ::setenv("SORVANTA_PROFILE", (fs::path(scratch) / "sorvanta.ini").c_str(), 1);
+    // The help file lies beside the programs, one directory up.
+    const std::string path = (QCoreApplication::applicationDirPath() + "/..").toStdString() + ":" +
+                             (getenv("PATH") ? getenv("PATH") : "");
+    ::setenv("PATH", path.c_str(), 1);
+
+    sorvanta::ui::WindowApplication program;
+    if (!program.Start())
+        return 1;
+    sorvanta::ui::MainWindow& window = program.Window();
+    window.show();
+    QCoreApplication::processEvents();
+    {
+        DialogAnswers none({});
+        window.MenuAction("mnuFileArray(1)")->trigger();
+    }
+    const sorvanta::Session& session = program.CurrentSession();
+    if (!session.fileOpenFlag || session.piece.itemCount[trackCount] != itemsPerTrack) {
+        std::cerr << "the piece did not open\n";
+        return 1;
+    }
+
+    const std::string last = Bars(lastBar);
+    const std::string restBars = Bars(lastBar - 1);
+    // Bars 1-4000 written over bars 4097-8096, numbered as those.
+    const std::string copied = Bars(4000);
+    const std::string half = Bars(lastBar / 2);
+    const std::string after = Bars(lastBar / 2 + 1);
+    // Two rests a bar over all but the last bar leave track 1 room to take
+    // a TEMPO item before every rest.
+    const std::vector<Edit> edits = {
+        {"Edit Dynamics", "mnuEdtDynamics",
+         {{"frmDynamics", {{"txtFrom", "1"}, {"txtTo", last.c_str()}, {"txtFromValue", "40"}, {"txtToValue", "100"}}}}},
+        {"Randomize", "mnuEdtRandom",
+         {{"frmRandom",
+           {{"txtTrack", "2"}, {"txtFrom", "1"}, {"txtTo", last.c_str()}, {"optDynamics", "click"},
+            {"txtLower", "1"}, {"txtUpper", "127"}, {"txtSeed", "1"}}}}},
+        {"Revise Parameters", "mnuEdtParameters",
+         {{"frmParameters", {{"txtFrom", "1"}, {"txtTo", last.c_str()}, {"chkDuration", "click"}, {"txtDuration", "e"}}}}},
+        {"Undo (16 tracks)", "mnuEdtUndo", {}},
+        {"Redo (16 tracks)", "mnuEdtRedo", {}},
+        {"Copy a Section", "mnuEdtCopy",
+         {{"frmCopyByBar", {{"txtFromBar", "1"}, {"txtToBar", copied.c_str()}, {"optReplace", "click"}, {"txtAtBar", after.c_str()},
+                            {"txtOffset", half.c_str()}}}}},
+        {"Set Up Rests", "mnuEdtAdjustment",
+         {{"frmCCPrep",
+           {{"txtFromBar", "1"}, {"txtToBar", restBars.c_str()}, {"txtRestValue", "h"}, {"txtRestsPerBar", "2"}}}}},
+        {"Tempo series in", "mnuEdtTempos",
+         {{"frmVolume", {{"txtFrom", "1"}, {"txtTo", restBars.c_str()}, {"chkControl", "click"},
+                         {"txtFromValue", "60"}, {"txtToValue", "120"}}}}},
+        {"Tempo series rev", "mnuEdtTempos",
+         {{"frmVolume", {{"txtFrom", "1"}, {"txtTo", restBars.c_str()}, {"txtFromValue", "120"}, {"txtToValue", "60"}}}}},
+        {"Randomize tempo", "mnuEdtRandom",
+         {{"frmRandom",
+           {{"txtFrom", "1"}, {"txtTo", restBars.c_str()}, {"optAdjustment", "click"}, {"txtLower", "40"},
+            {"txtUpper", "200"}}}}},
+        {"Undo (track 1)", "mnuEdtUndo", {}},
+    };
+
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::printf("piece of %d tracks x %d items\n", trackCount, itemsPerTrack);
+    std::printf("%-18s %10s %22s\n", "edit", "total ms", "longest freeze ms");
+    bool complete = true;
+    for (const Edit& edit : edits) {
+        QAction* action = window.MenuAction(edit.menuItem);
+        if (!action || !action->isEnabled()) {
+            std::printf("%-18s not available\n", edit.name);
+            complete = false;
+            continue;
+        }
+        DialogAnswers answers(edit.answers);
+        Heartbeat heartbeat;
+        QElapsedTimer clock;
+        clock.start();
+        action->trigger();
+        // What the edit left to draw counts too.
+        window.Tracks().Flush();
+        QCoreApplication::processEvents();
+        heartbeat.Beat();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        std::printf("%-18s %10.1f %22.1f%s\n", edit.name, ms, heartbeat.longest,
+                    answers.messages == 0 ? "" : "   (showed a message: not done)");
+        complete = complete && answers.messages == 0;
+    }
+    std::printf("track 1 now holds %d items\n", session.piece.itemCount[1]);
+    fs::remove_all(scratch);
+    return complete ? 0 : 1;
+}
