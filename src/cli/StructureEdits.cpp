@@ -8,7 +8,12 @@
 #include "cli/CliUserInterface.h"
 #include "cli/PieceSession.h"
 #include "commands/Session.h"
+#include "edits/ApplyStaccato.h"
+#include "edits/DeleteByBar.h"
+#include "edits/ReverseStaccato.h"
+#include "edits/SetTrackToRests.h"
 #include "edits/StructureEditCommands.h"
+#include "edits/TwoNotePattern.h"
 #include "model/Piece.h"
 
 namespace sorvanta::cli {
@@ -19,21 +24,15 @@ CliOption Valued(std::string name, std::string valueName, std::string help, bool
     return {std::move(name), 0, OptionValue::Required, std::move(valueName), std::move(help), required};
 }
 
-CliOption TracksOption(std::string help) { return Valued("tracks", "N,M|all", std::move(help), true); }
+CliOption TracksListOption(std::string help) { return Valued("tracks", "N,M|all", std::move(help), true); }
 
-// --tracks as the track choice: "all" or track numbers separated by commas.
-std::optional<int> ChooseListedTracks(Session& session, const CliArguments& args)
+// --tracks as the track choice, refused as the track selection would be
+// (exit 1, like any value a box refuses).
+std::optional<int> ChooseListedTracks(Session& session, const CliArguments& args, const char* caption)
 {
-    const std::string list = args.Value("tracks").value_or("");
-    const int trackCount = session.piece.TrackCount();
-    if (list == "all") {
-        session.trackSelection.assign(static_cast<std::size_t>(trackCount), '1');
-        return std::nullopt;
-    }
-    const auto selection = ParseTrackList(list, trackCount);
+    const auto selection = TracksOption(session, args, caption);
     if (!selection) {
-        return UsageError("--tracks takes 'all' or track numbers 1 to " + std::to_string(trackCount) +
-                          " separated by commas, not '" + list + "'");
+        return ExitFailure;
     }
     session.trackSelection = *selection;
     return std::nullopt;
@@ -65,10 +64,10 @@ int DialogStatus(const CliUserInterface& ui)
 }
 
 template <bool (*Run)(Session&, UserInterface&)>
-int RunWithDialog(Session& session, CliUserInterface& ui, const CliArguments& args, const char* formName,
-                  std::initializer_list<const char*> boxes)
+int RunWithDialog(Session& session, CliUserInterface& ui, const CliArguments& args, const char* caption,
+                  const char* formName, std::initializer_list<const char*> boxes)
 {
-    if (const auto failed = ChooseListedTracks(session, args)) {
+    if (const auto failed = ChooseListedTracks(session, args, caption)) {
         return *failed;
     }
     Preset(ui, args, formName, boxes);
@@ -81,30 +80,30 @@ constexpr std::initializer_list<const char*> staccatoBoxes = {"from",  "to",    
 
 int RunStaccato(Session& session, CliUserInterface& ui, const CliArguments& args)
 {
-    return RunWithDialog<RunApplyStaccato>(session, ui, args, "frmStaccato", staccatoBoxes);
+    return RunWithDialog<RunApplyStaccato>(session, ui, args, ApplyStaccatoCaption, "frmStaccato", staccatoBoxes);
 }
 
 int RunReverse(Session& session, CliUserInterface& ui, const CliArguments& args)
 {
-    return RunWithDialog<RunReverseStaccato>(session, ui, args, "frmStaccato", staccatoBoxes);
+    return RunWithDialog<RunReverseStaccato>(session, ui, args, ReverseStaccatoCaption, "frmStaccato", staccatoBoxes);
 }
 
 int RunTwoNote(Session& session, CliUserInterface& ui, const CliArguments& args)
 {
     return RunWithDialog<RunTwoNotePattern>(
-        session, ui, args, "frmTwoNote",
+        session, ui, args, TwoNotePatternCaption, "frmTwoNote",
         {"from-bar", "to-bar", "note1", "octave1", "note2", "octave2", "note-value", "notes-per-bar"});
 }
 
 int RunDelete(Session& session, CliUserInterface& ui, const CliArguments& args)
 {
-    return RunWithDialog<RunDeleteByBar>(session, ui, args, "frmDeletebyBar",
+    return RunWithDialog<RunDeleteByBar>(session, ui, args, DeleteByBarCaption, "frmDeletebyBar",
                                          {"from-bar", "to-bar", "starting-beat", "beats", "beat-value"});
 }
 
 int RunRests(Session& session, CliUserInterface& ui, const CliArguments& args)
 {
-    if (const auto failed = ChooseListedTracks(session, args)) {
+    if (const auto failed = ChooseListedTracks(session, args, SetTrackToRestsCaption)) {
         return *failed;
     }
     (void)RunSetTrackToRests(session, ui);
@@ -132,7 +131,7 @@ std::vector<CliOption> PanelOptions()
 
 std::vector<CliOption> StaccatoOptions(const char* proportionHelp)
 {
-    std::vector<CliOption> options{TracksOption("the tracks edited")};
+    std::vector<CliOption> options{TracksListOption("the tracks edited")};
     for (CliOption& option : PanelOptions()) {
         options.push_back(std::move(option));
     }
@@ -157,7 +156,7 @@ std::vector<CliEdit> StructureEdits()
          RunReverse},
         {"two-note",
          "Set up a 2 Note Pattern: replaces bars by two notes taking turns (not on tracks 1 and 14 to 16).",
-         {TracksOption("the tracks patterned"), Valued("from-bar", "N", "From Bar", true),
+         {TracksListOption("the tracks patterned"), Valued("from-bar", "N", "From Bar", true),
           Valued("to-bar", "N", "To Bar", true), Valued("note1", "NAME", "Note Name 1 (C, F#, Bb, R)", true),
           Valued("octave1", "N", "Octave 1, 0 to 8", true), Valued("note2", "NAME", "Note Name 2", true),
           Valued("octave2", "N", "Octave 2, 0 to 8", true),
@@ -167,11 +166,11 @@ std::vector<CliEdit> StructureEdits()
         {"track-to-rests",
          "Set a Track to Rests: every note of one track becomes a rest; pedals, tempos and rests stay. Asks "
          "first: give --yes.",
-         {TracksOption("the one track")},
+         {TracksListOption("the one track")},
          RunRests},
         {"delete-by-bar",
          "Delete by Bar: removes bars (or a beat window in them) from the tracks; later bars keep their numbers.",
-         {TracksOption("the tracks edited"), Valued("from-bar", "N", "From Bar", true),
+         {TracksListOption("the tracks edited"), Valued("from-bar", "N", "From Bar", true),
           Valued("to-bar", "N", "To Bar", true), Valued("starting-beat", "B", "Starting Beat of a beat window"),
           Valued("beats", "C", "No. of Beats of the window"),
           Valued("beat-value", "L", "Beat Value: a note-value letter of xwhqestzy (default q)")},

@@ -95,6 +95,9 @@ TEST_F(PassageEditsCommand, RefusalsAndUsageErrors)
         {"a transposition the list does not hold", "copy-section",
          {"--tracks", "2", "--from-bar", "1", "--to-bar", "1", "--mode", "add", "--transpose", "12"}, 2, nullptr},
         {"no tracks", "copy-section", {"--from-bar", "1", "--to-bar", "1", "--mode", "add"}, 2, nullptr},
+        {"a track the piece lacks", "copy-section",
+         {"--tracks", "2,17", "--from-bar", "1", "--to-bar", "1", "--mode", "add"}, 1,
+         "Copy a Section: --tracks takes track numbers 1 to 16 separated by commas, or all\n"},
     };
     const std::string before = TrackBytes(2) + TrackBytes(3);
     for (const Case& c : cases) {

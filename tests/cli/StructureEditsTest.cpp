@@ -74,6 +74,12 @@ TEST_F(StructureEdits, RefusedBoxesAndMissingOptionsGiveTheirExitCodes)
          {"edit", "delete-by-bar", piece.string(), "--tracks", "2", "--from-bar", "2", "--to-bar", "1"}, 1},
         {"two tracks to rests", {"edit", "track-to-rests", piece.string(), "--tracks", "2,3", "--yes"}, 0},
         {"renumbering without --yes", {"edit", "renumber-bars", piece.string()}, 0},
+        // The track list is a value the track choice refuses, not a usage error.
+        {"a track the piece lacks", {"edit", "staccato", piece.string(), "--tracks", "17", "--from", "1", "--to",
+                                     "1", "--proportion", "1/2"}, 1},
+        {"tracks that are no numbers",
+         {"edit", "delete-by-bar", piece.string(), "--tracks", "two", "--from-bar", "1", "--to-bar", "1"}, 1},
+        {"no track listed", {"edit", "track-to-rests", piece.string(), "--tracks", "", "--yes"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +90,8 @@ TEST_F(StructureEdits, RefusedBoxesAndMissingOptionsGiveTheirExitCodes)
     EXPECT_NE(RunCli({"edit", "track-to-rests", piece.string(), "--tracks", "2,3", "--yes"})
                   .err.find("Set Track to Rests: Only one track can be selected"),
               std::string::npos);
+    EXPECT_EQ(RunCli({"edit", "delete-by-bar", piece.string(), "--tracks", "0", "--from-bar", "1", "--to-bar", "1"}).err,
+              "Delete by Bar: --tracks takes track numbers 1 to 16 separated by commas, or all\n");
 }
 
 TEST_F(StructureEdits, ATrillAndRenumberedBars)
