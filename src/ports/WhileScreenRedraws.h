@@ -1,8 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
-#include <utility>
+#include <system_error>
 
 #include "ports/UserInterface.h"
 
@@ -13,11 +14,17 @@ namespace sorvanta {
 // lets the screen redraw until it is done, so the window does not freeze for
 // the length of a disk flush. The work must touch nothing the screen reads
 // while it redraws: files and the journal, not the piece in memory. What it
-// answers, or throws, comes back here.
+// answers, or throws, comes back here. When no thread can be had the work
+// runs here, the screen waiting for it as it always did.
 template <typename Work>
 auto WhileScreenRedraws(UserInterface& ui, Work&& work)
 {
-    auto done = std::async(std::launch::async, std::forward<Work>(work));
+    std::future<decltype(work())> done;
+    try {
+        done = std::async(std::launch::async, std::ref(work));
+    } catch (const std::system_error&) {
+        return work();
+    }
     while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
         ui.LetScreenRedraw();
     }
