@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "DialogTyping.h"
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
 #include "commands/Session.h"
@@ -31,61 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using sorvanta::testing::ModalScript;
-
-template <typename Widget>
-Widget& Child(QWidget& parent, const char* name)
-{
-    auto* child = parent.findChild<Widget*>(name);
-    if (!child)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *child;
-}
-
-// Keys to the control that has the focus inside a window.
-void Key(QWidget& window, Qt::Key key)
-{
-    QTest::keyClick(window.focusWidget(), key);
-}
-
-void Type(QWidget& window, const char* text)
-{
-    QTest::keyClicks(window.focusWidget(), QString::fromLatin1(text));
-}
-
-// Clicks into a box of a dialog and types, as a user would.
-void TypeInto(QDialog& dialog, const char* box, const char* text)
-{
-    auto& field = Child<QLineEdit>(dialog, box);
-    field.setFocus();
-    QTest::keyClicks(&field, QString::fromLatin1(text));
-}
-
-// The dialog the script was handed, once it has the keyboard. The widget's
-// own activation is waited for: the platform may count the window active
-// before the dialog has been told, and keys typed then find its box unselected.
-void WaitActive(QDialog& dialog)
-{
-    dialog.activateWindow();
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
-        ADD_FAILURE() << "the dialog " << dialog.windowTitle().toStdString() << " never became active";
-}
-
-void Click(QWidget& widget)
-{
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(6, 6));
-}
-
-// OK, which must close the dialog; a dialog it leaves open fails the test
-// and is cancelled, so that the test goes on.
-void PressOk(QDialog& dialog)
-{
-    Click(Child<QPushButton>(dialog, "btnOK"));
-    if (dialog.isVisible()) {
-        ADD_FAILURE() << dialog.windowTitle().toStdString() << ": OK was refused, focus in "
-                      << dialog.focusWidget()->objectName().toStdString();
-        dialog.reject();
-    }
-}
+using namespace sorvanta::testing::typing;
 
 // DEMO with two bars of quarters on track 2 and of halves on track 3.
 class PassageEditsWindowTest : public ProgramFixture {
