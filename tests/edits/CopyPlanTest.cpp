@@ -157,7 +157,7 @@ TEST_F(CopyPlan, ANoteTransposedOutOfTheOctaveFieldOrTheMidiKeysRefusesTheWholeC
 
     // From another piece the message names it.
     GivenTrack(2, {Typed("C", "0", "q", 1)}, "OTHER");
-    PassageSource other = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"));
+    PassageSource other = PassageSource::OtherPiece(PiecePaths(scratch.Path(), "OTHER"), ui);
     CopyItemsParams items;
     items.track = 2;
     items.position = 3;
