@@ -10,11 +10,11 @@
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "edits/PieceJournal.h"
-#include "ports/UserInterface.h"
-#include "ports/WhileScreenRedraws.h"
 #include "model/Piece.h"
 #include "model/RecompileMark.h"
 #include "ports/ShowError.h"
+#include "ports/UserInterface.h"
+#include "ports/WhileScreenRedraws.h"
 #include "storage/EditJournal.h"
 #include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
@@ -185,6 +185,18 @@ private:
     bool trimTail;
 };
 
+// Bytes of journal and track writes past which they run beside the screen.
+constexpr std::size_t largeWriteBytes = 256 * 1024;
+
+std::size_t JournalBytes(const JournalEntry& entry)
+{
+    std::size_t bytes = 0;
+    for (const JournalRegion& region : entry.regions) {
+        bytes += region.oldBytes.size() + region.newBytes.size();
+    }
+    return bytes;
+}
+
 // The compiled items follow their records, as the entry screen's insert and
 // delete always moved them; the places of inserted records keep what they
 // held until they are compiled.
@@ -337,12 +349,15 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     }
 
     // The piece in memory stays as it was until the files are written, so
-    // the screen may redraw from it meanwhile.
-    if (auto begun = WhileScreenRedraws(ui, [&] { return journal->Begin(entry); }); !begun.Ok()) {
+    // the screen may redraw from it meanwhile. A small write (an accepted
+    // item) is done before a thread would have started.
+    const bool large = JournalBytes(entry) >= largeWriteBytes;
+    auto write = [&](auto work) { return large ? WhileScreenRedraws(ui, work) : work(); };
+    if (auto begun = write([&] { return journal->Begin(entry); }); !begun.Ok()) {
         ShowWriteFailure(ui, begun, impl->description);
         return false;
     }
-    const FileWriteResult applied = WhileScreenRedraws(ui, [&] {
+    const FileWriteResult applied = write([&] {
         FileWriteResult written = journal->Apply(entry, JournalSide::New);
         // Whatever reached the tracks goes back; the journal keeps the old
         // bytes should even that fail.
