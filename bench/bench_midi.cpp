@@ -103,6 +103,15 @@ struct Ratios {
     }
 };
 
+// The machine's load while the turns ran: the ratios mean little without it.
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 std::string ReadAll(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -163,11 +172,13 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(scratch);
     int failures = 0;
     try {
+        const std::string loadBefore = LoadAverage();
         std::vector<Row> rows;
         for (int items : {2000, 4000, 16383, 32766}) {
             rows.push_back(Compare(cli, scratch, items, runs));
         }
         std::printf("%d turns; best wall and cpu (user + system) seconds; ratios at the median turn\n", runs);
+        std::printf("load average %s before, %s after\n", loadBefore.c_str(), LoadAverage().c_str());
         std::printf("%8s %10s %10s %8s %10s %10s %8s %10s %8s %7s %7s %s\n", "items", "midi wall", "midi cpu",
                     "peak MB", "csvmidi", "its cpu", "peak MB", "recalc", "peak MB", "midi/c", "recalc/c",
                     "same bytes");
