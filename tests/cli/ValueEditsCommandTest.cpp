@@ -133,6 +133,19 @@ TEST_F(ValueEditsCommand, RestsThenASeriesOfTemposOnTrackOne)
     EXPECT_EQ(Items(1)[18].dynamics, "86");
 }
 
+TEST_F(ValueEditsCommand, RestsBeyondTheCapacityNeedTheCapacityBoxAnswered)
+{
+    // A piece without a header file holds 2000 items a track: 2000 rests
+    // do not fit until --grow answers the box.
+    const std::string before = TrackBytes(1);
+    CliRun run = Edit("tempo-rests", {"--from-bar", "1", "--to-bar", "2", "--rests-per-bar", "1000"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(TrackBytes(1), before) << "the bars stay when the rests cannot fit";
+    run = Edit("tempo-rests", {"--from-bar", "1", "--to-bar", "2", "--rests-per-bar", "1000", "--grow", "3000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Track 1: 2000 items\n"), std::string::npos) << run.out;
+}
+
 TEST_F(ValueEditsCommand, ExitCodes)
 {
     struct Case {
