@@ -64,6 +64,9 @@ int RunBalance(const CliArguments& args, CliUserInterface& ui)
     }
     BalanceReport report(ui);
     const BalanceCheckOutcome outcome = CheckTracksForBalance(session, report);
+    if (outcome == BalanceCheckOutcome::ReadFailed) {
+        return ExitFailure;  // the file and the reason went to standard error
+    }
     for (int t = 1; t <= session.piece.TrackCount(); ++t) {
         std::cout << "Track " << t << ": " << report.durations[t] << " ticks\n";
     }
@@ -78,7 +81,8 @@ CliCommand BalanceCommand()
     return {"balance",
             {{"PIECE"},
              "Check Tracks for Balance: recompiles every track and prints each track's length (Track N: T ticks), "
-             "suppressed tracks as 0, then whether the tracks are in balance (exit 0) or not (exit 1).",
+             "suppressed tracks as 0, then whether the tracks are in balance (exit 0) or not (exit 1). A track file that cannot be read is "
+             "named on standard error with the reason (exit 1).",
              {SuppressOption("leave these tracks out of the check, as suppressed tracks")}},
             RunBalance};
 }

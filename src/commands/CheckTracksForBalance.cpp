@@ -18,8 +18,12 @@ BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui)
         return BalanceCheckOutcome::NoPieceOpen;
     }
     session.trackSelection.assign(static_cast<std::size_t>(session.piece.TrackCount()), '1');
-    // A data error has been reported; the lengths of what compiled still help.
-    static_cast<void>(RecalculateTracks(session, ui));
+    // A data error has been reported and the lengths of what compiled still
+    // help; a track that could not be read has no length to compare.
+    if (RecalculateTracks(session, ui).status == RecalculateStatus::FileProblem) {
+        ui.SetStatus(1, "");
+        return BalanceCheckOutcome::ReadFailed;
+    }
     ui.SetStatus(1, miditext::CheckingBalance);
     ui.SetStatus(2, "");
     EventLists lists;

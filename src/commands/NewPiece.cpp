@@ -9,7 +9,7 @@
 #include "model/AllocatePiece.h"
 #include "model/PieceDefaults.h"
 #include "ports/MainWindowView.h"
-#include "ports/ShowError.h"
+#include "ports/ProgramInfo.h"
 #include "ports/UserInterface.h"
 #include "storage/PiecePaths.h"
 #include "storage/ReadPieceDefaults.h"
@@ -43,7 +43,8 @@ Created CreatePieceDirectory(const std::filesystem::path& directory, UserInterfa
     if (!error || error == std::errc::file_exists) {
         ui.ShowMessage("This title already exists", "MKDIR", MessageIcon::None);
     } else {
-        ShowError(ui, error.value());
+        ui.ShowMessage("Could not create the piece directory " + directory.string() + ": " + error.message(),
+                       ProgramTitle, MessageIcon::Exclamation);
     }
     return Created::AskAgain;
 }

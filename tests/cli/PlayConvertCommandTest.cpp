@@ -44,6 +44,21 @@ TEST_F(PlayConvertCommandTest, PlayHandsTheExistingMidiFileToThePlayerAndReturns
     EXPECT_NE(absent.err.find("Program no-such-player is not available."), std::string::npos) << absent.err;
 }
 
+TEST_F(PlayConvertCommandTest, BalanceFailsWhenATrackFileCannotBeRead)
+{
+    const fs::path music = scratch.Path() / "music";
+    fs::create_directories(music);
+    fs::copy(fs::path(SORVANTA_TEST_DATA) / "midi" / "SONATA.PCR", music / "SONATA.PCR", fs::copy_options::recursive);
+    const fs::path track2 = music / "SONATA.PCR" / "SONATA02";
+    fs::remove(track2);
+    fs::create_directory(track2);
+
+    const auto balance = RunCli({"balance", (music / "SONATA.PCR").string()});
+    EXPECT_EQ(balance.exitCode, 1);
+    EXPECT_NE(balance.err.find(track2.string() + ": Is a directory"), std::string::npos) << balance.err;
+    EXPECT_EQ(balance.out.find("in balance"), std::string::npos) << balance.out;
+}
+
 TEST_F(PlayConvertCommandTest, ConvertMakesAPieceThatOpensWithItsItems)
 {
     const fs::path music = scratch.Path() / "music";

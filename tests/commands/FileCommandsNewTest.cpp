@@ -95,13 +95,16 @@ TEST_F(FileNewTest, ATitleOutsideAsciiKeepsItsUtf8BytesAndOnlyAsciiLettersAreUpp
     EXPECT_TRUE(session.fileOpenFlag);
 }
 
-TEST_F(FileNewTest, ADirectoryThatCannotBeCreatedShowsTheSystemErrorAndAsksAgain)
+TEST_F(FileNewTest, ADirectoryThatCannotBeCreatedIsNamedWithTheSystemsReasonAndAsksAgain)
 {
     session.fileDirectory = (scratch.Path() / "gone").string();
     ui.scriptedInputs = {"A", std::nullopt};
     FileNew(session, ui, view);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Error 2 No such file or directory");
+    EXPECT_EQ(ui.messages[0].text, "Could not create the piece directory " +
+                                       (scratch.Path() / "gone" / "A.PCR").string() + ": No such file or directory");
+    EXPECT_EQ(ui.messages[0].title, "Sorvanta");
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(ui.inputPrompts.size(), 2u);
     EXPECT_FALSE(session.fileOpenFlag);
 }

@@ -275,6 +275,20 @@ TEST_F(MidiCommandTest, CheckTracksForBalanceLeavesSuppressedTracksOut)
     EXPECT_EQ(ui.trackColumn[2], "1920");
 }
 
+TEST_F(MidiCommandTest, CheckTracksForBalanceReportsATrackFileItCannotRead)
+{
+    OpenFixture("SONATA");
+    // A folder in the track file's place: no user can read it as a file.
+    const auto track2 = std::filesystem::path(session.pieceDirectory) / "SONATA02";
+    std::filesystem::remove(track2);
+    std::filesystem::create_directory(track2);
+    EXPECT_EQ(CheckTracksForBalance(session, ui), BalanceCheckOutcome::ReadFailed);
+    ASSERT_EQ(ui.messages.size(), 1u) << "no verdict after the failure";
+    EXPECT_NE(ui.messages[0].text.find(track2.string()), std::string::npos) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find("Is a directory"), std::string::npos) << ui.messages[0].text;
+    EXPECT_EQ(ui.status[1], "");
+}
+
 TEST_F(MidiCommandTest, CheckTracksForBalanceRunsOnWhatCompiledAfterADataError)
 {
     OpenFixture("SONATA");
