@@ -27,17 +27,18 @@ struct Row {
     const char* box;
     const char* spin;
     const char* defaultBox;
-    const char* allowed;  // what OK takes, told when it refuses the box
+    const char* refused;  // why OK refuses the box
 };
 
 constexpr Row rows[] = {
-    {SettingsField::Actsen, "PPQN", "txtActsen", "spnActsen", "chkDefaultActsen", "a whole number from 1 to 32767"},
+    {SettingsField::Actsen, "PPQN", "txtActsen", "spnActsen", "chkDefaultActsen", "PPQN must be 1 to 32767"},
     {SettingsField::Delay, "Delay", "txtDelay", "spnDelay", "chkDefaultDelay", ""},
-    {SettingsField::Temadj, "Tempo Adjustment", "txtTemadj", "spnTemadj", "chkDefaultTemadj", "a whole number"},
+    {SettingsField::Temadj, "Tempo Adjustment", "txtTemadj", "spnTemadj", "chkDefaultTemadj",
+     "Tempo Adjustment must be a whole number"},
     {SettingsField::Description, "Description", "txtDescription", nullptr, nullptr, ""},
     {SettingsField::Tracks, "Number of Tracks", "txtTracks", nullptr, "chkDefaultTracks",
-     "a whole number from 1 to 16"},
-    {SettingsField::Nts, "Items Per Track", "txtNts", nullptr, "chkDefaultNts", "a whole number from 1 to 32767"},
+     "Number of Tracks must be 1 to 16"},
+    {SettingsField::Nts, "Items Per Track", "txtNts", nullptr, "chkDefaultNts", "Items Per Track must be 1 to 32767"},
 };
 
 const Row& RowOf(SettingsField field)
@@ -246,7 +247,7 @@ DialogForm SettingsDialog::Form()
         if (!refusalReason.empty()) {
             return FieldRefusal{row.box, refusalReason, false};
         }
-        return FieldRefusal{row.box, std::string(row.label) + " takes " + row.allowed + ".", false};
+        return FieldRefusal{row.box, row.refused, false};
     };
     form.onChange = [this](DialogForm& form, std::size_t changed) {
         if (changed < form.fields.size()) {

@@ -93,6 +93,26 @@ std::string ShorteningOnly(ItemKind kind, std::string adjustment)
     return adjustment;
 }
 
+bool IsDashesOnly(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of('-') == std::string::npos;
+}
+
+// The compiler refuses an adjustment for one of three reasons; the text
+// tells which.
+const char* AdjustmentRefusal(ItemKind kind, const std::string& adjustment, int item)
+{
+    if (kind == ItemKind::Meter) {
+        return TopNumberRefused;
+    }
+    // The k-th dash reaches back k items; the place before item 1 is the last.
+    if (IsDashesOnly(adjustment)) {
+        return static_cast<int>(adjustment.size()) > item ? TooManyDashes : ShorteningTooLong;
+    }
+    const auto value = ParseNumeric(adjustment);
+    return !value || *value < -999 ? AdjustmentRefused : ShorteningTooLong;
+}
+
 }  // namespace
 
 void EntryPresenter::Refuse(EntryField field)
@@ -105,7 +125,9 @@ void EntryPresenter::AcceptItem()
     if (state.suppressValidation || !state.entryMode || !entryTrack) {
         return;
     }
+    ForgetRefusal();
     if (const auto place = PlaceNotYetTaken()) {
+        ShowRefusal(*place == EntryField::Track ? TrackNotLeft : ItemNotLeft);
         return Refuse(*place);
     }
     // Every field shows again; the next note name starts a new key count.
@@ -301,8 +323,38 @@ bool EntryPresenter::TakeDynamics(ItemKind kind, const CompileResult& compiled)
     return true;
 }
 
+std::string EntryPresenter::WhyRefused(ItemField field, ItemKind kind) const
+{
+    switch (field) {
+    case ItemField::Bar:
+        return BarRefused;
+    case ItemField::NoteName:
+        return NoteNameRefused;
+    case ItemField::Octave:
+        return OctaveRefused;
+    case ItemField::NoteValue:
+        return kind == ItemKind::Tempo ? BeatValueRefused : NoteValueRefused;
+    case ItemField::Adjustment:
+        return AdjustmentRefusal(kind, state.Text(EntryField::Adjustment),
+                                 session.piece.currentItem[session.currentTrack]);
+    case ItemField::Dynamics:
+        switch (kind) {
+        case ItemKind::Tempo:
+            return BeatsPerMinuteRefused;
+        case ItemKind::Locate:
+            return LocationRefused;
+        case ItemKind::Meter:
+            return BottomNumberRefused;
+        default:
+            return DynamicsRefused;
+        }
+    }
+    return {};
+}
+
 void EntryPresenter::RefuseWrongField(ItemField field, ItemKind kind)
 {
+    ShowRefusal(WhyRefused(field, kind));
     switch (field) {
     case ItemField::Bar:
         SetText(EntryField::Bar, state.lastGoodBar);
@@ -409,7 +461,8 @@ void EntryPresenter::PresetNextItem(ItemKind kind)
         SetText(EntryField::Octave, state.lastGoodOctave);
         SetText(EntryField::NoteValue, state.lastGoodNoteValue);
         SetText(EntryField::Adjustment, "0");
-        SetText(EntryField::Dynamics, state.lastGoodDynamics);
+        // A rest's 0 is no velocity for the note that follows it.
+        SetText(EntryField::Dynamics, state.lastGoodDynamics.empty() ? "64" : state.lastGoodDynamics);
         return MoveFocus(EntryField::Bar);
     }
 }

@@ -50,6 +50,7 @@ std::optional<EntryField> EntryPresenter::EnsureTrackSelected()
 {
     const auto track = WholeValue(state.Text(EntryField::Track));
     if (!track || *track < 1 || *track > session.piece.TracksInUse()) {
+        ShowRefusal(TrackRefusal());
         return EntryField::Track;
     }
     // Reached with the mouse past a track number that was never left (the
@@ -81,6 +82,7 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         break;
     case EntryField::Track:
         if (!IsValidTempo(state.Text(EntryField::Tempo))) {
+            ShowRefusal(TempoRefused);
             return EntryField::Tempo;
         }
         SetHelp((trackSetByTempo ? std::string(TempoChangesOnTrack1) + "; " : std::string()) + HelpTrackStart +
@@ -93,6 +95,7 @@ std::optional<EntryField> EntryPresenter::GainFocus(EntryField field)
         const bool itemNumeric = ParseNumeric(state.Text(EntryField::Item)).has_value();
         const int position = CurrentItem();
         if (!itemNumeric || position < 1 || position > ItemCount() + 1) {
+            ShowRefusal(ItemRefusal());
             return EntryField::Item;
         }
         if (state.parametersHidden) {
@@ -145,6 +148,7 @@ std::optional<EntryField> EntryPresenter::LoseFocus(EntryField field)
         return LeaveItem();
     case EntryField::Bar:
         if (!ParseNumeric(state.Text(EntryField::Bar))) {
+            ShowRefusal(BarRefused);
             return EntryField::Bar;
         }
         return std::nullopt;
@@ -167,9 +171,11 @@ std::optional<EntryField> EntryPresenter::LeaveTempo()
     const std::string text = state.Text(EntryField::Tempo);
     const auto value = ParseNumeric(text);
     if (!value) {
+        ShowRefusal(TempoRefused);
         return EntryField::Tempo;
     }
     if (*value < 1 || *value > 999) {
+        ShowRefusal(TempoRefused);
         ui.Beep();
         SetText(EntryField::Tempo, state.lastGoodTempo);
         return EntryField::Tempo;
@@ -218,6 +224,7 @@ std::optional<EntryField> EntryPresenter::LeaveTrack()
     };
     const std::string text = state.Text(EntryField::Track);
     if (!isTrack(text)) {
+        ShowRefusal(TrackRefusal());
         ui.Beep();
         if (isTrack(state.lastGoodTrack)) {
             SetText(EntryField::Track, state.lastGoodTrack);
@@ -262,6 +269,7 @@ std::optional<EntryField> EntryPresenter::LeaveItem()
     }
     const auto position = WholeValue(state.Text(EntryField::Item));
     if (!position || *position < 1 || *position > ItemCount() + 1) {
+        ShowRefusal(ItemRefusal());
         SetText(EntryField::Item, state.lastGoodItem);
         return EntryField::Item;
     }

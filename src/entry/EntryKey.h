@@ -23,6 +23,7 @@ enum class EntryKey {
     F12,
     AltI,
     AltX,
+    Other,  // any other key: the entry screen only takes note of it
 };
 
 }  // namespace sorvanta

@@ -29,6 +29,7 @@ using namespace entrytext;
 
 char EntryPresenter::KeyTyped(EntryField field, char typed)
 {
+    ForgetRefusal();
     if (field == EntryField::Note) {
         ++state.noteKeystrokes;
         if (typed == '\b') {
@@ -49,6 +50,7 @@ bool EntryPresenter::KeyPressed(EntryKey key)
     if (!state.entryMode) {
         return false;
     }
+    ForgetRefusal();
     switch (key) {
     case EntryKey::Enter:
     case EntryKey::Tab:
@@ -267,7 +269,7 @@ void EntryPresenter::InsertItemsCommand()
     const int count = ItemCount();
     const int position = CurrentItem();
     if (count == 0 || position > count) {
-        return;
+        return ShowRefusal(NothingToInsertBefore);
     }
     DialogForm dialog = ItemCountDialog::InsertForm(count, session.piece.header.itemsPerTrack);
     if (ui.RunDialog(dialog) != DialogOutcome::Ok) {
@@ -292,7 +294,7 @@ void EntryPresenter::DeleteItemsCommand()
     const int count = ItemCount();
     const int position = CurrentItem();
     if (count == 0 || position >= count) {
-        return;
+        return ShowRefusal(NothingAfterToDelete);
     }
     DialogForm dialog = ItemCountDialog::DeleteForm(count, position);
     if (ui.RunDialog(dialog) != DialogOutcome::Ok) {

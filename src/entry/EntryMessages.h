@@ -26,6 +26,31 @@ inline constexpr const char* HelpAdjustment = "Adjustment values from -999 (fast
 inline constexpr const char* HelpDynamics = "Dynamics range from 1-127";
 inline constexpr const char* HelpAcceptToken = "Press <ENTER> to accept; F12 accepts the item";
 
+// Why a field was refused, shown in the help line until the next key. The
+// field is named by its label, as the screen shows it at the time.
+inline constexpr const char* TempoRefused = "Tempo must be 1 to 999";
+inline constexpr const char* TrackRefusedStart = "Track must be 1 to ";
+inline constexpr const char* ItemRefusedStart = "Item # must be 1 to ";
+inline constexpr const char* BarRefused = "Bar must be a number from 0 to 9999";
+inline constexpr const char* NoteNameRefused = "Note Name must be C to B with # or b, R, END or a token (F2 to F7)";
+inline constexpr const char* OctaveRefused = "Octave must be 0 to 8";
+inline constexpr const char* NoteValueRefused =
+    "Note Value must be x w h q e s t z y with dots or a tuplet number (q, h., q3, hq), at most 10 characters";
+inline constexpr const char* BeatValueRefused = "Beat Value must be one of x w h q e s t z y, dotted or not";
+inline constexpr const char* AdjustmentRefused = "Adjustment must be 0, a number from -999 to -1, or dashes";
+inline constexpr const char* TooManyDashes = "Adjustment has more dashes than there are items before it";
+inline constexpr const char* ShorteningTooLong = "Adjustment must not shorten the item by more than its length";
+inline constexpr const char* TopNumberRefused = "Top Number must be 1 to 99";
+inline constexpr const char* DynamicsRefused = "Dynamics must be 1 to 127";
+inline constexpr const char* BeatsPerMinuteRefused = "Beats per Minute must be 1 to 999";
+inline constexpr const char* LocationRefused = "Location must be 1 to 999";
+inline constexpr const char* BottomNumberRefused = "Bottom Number must be an even number";
+inline constexpr const char* TrackNotLeft = "Press Enter to go to that track first";
+inline constexpr const char* ItemNotLeft = "Press Enter to go to that item first";
+inline constexpr const char* NothingToInsertBefore = "Insert Items needs an existing item here to insert before";
+inline constexpr const char* NothingAfterToDelete =
+    "Delete Items needs an item after this one; accept END here to end the track";
+
 // Labels
 inline constexpr const char* LabelTempo = "Tempo";
 inline constexpr const char* LabelTrack = "Track";

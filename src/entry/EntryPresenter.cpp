@@ -86,7 +86,8 @@ void EntryPresenter::EnterEntryMode()
     view.SetEntryEnabled(true);
     ShowParameterFields();
     ResetLabels();
-    ui.SetStatus(1, "");
+    state.refusal.clear();
+    SetHelp("");
     ui.SetStatus(2, EntryInstructions);
 }
 
@@ -105,7 +106,8 @@ void EntryPresenter::LeaveEntryMode()
     ShowParameterFields();
     ResetLabels();
     state.focus = EntryField::None;
-    ui.SetStatus(1, "");
+    state.refusal.clear();
+    SetHelp("");
     ui.SetStatus(2, commandtext::MenuInstructions);
     entryTrack.reset();
 }
@@ -191,7 +193,37 @@ void EntryPresenter::ResetLabels()
 
 void EntryPresenter::SetHelp(const std::string& text)
 {
-    ui.SetStatus(1, text);
+    state.help = text;
+    ShowHelpLine();
+}
+
+void EntryPresenter::ShowRefusal(const std::string& reason)
+{
+    state.refusal = reason;
+    ShowHelpLine();
+}
+
+void EntryPresenter::ForgetRefusal()
+{
+    if (!state.refusal.empty()) {
+        state.refusal.clear();
+        ShowHelpLine();
+    }
+}
+
+void EntryPresenter::ShowHelpLine()
+{
+    ui.SetStatus(1, state.refusal.empty() ? state.help : state.refusal);
+}
+
+std::string EntryPresenter::TrackRefusal() const
+{
+    return TrackRefusedStart + std::to_string(session.piece.TracksInUse());
+}
+
+std::string EntryPresenter::ItemRefusal() const
+{
+    return ItemRefusedStart + std::to_string(ItemCount() + 1);
 }
 
 // ---- focus machinery ----
@@ -266,6 +298,7 @@ void EntryPresenter::FocusMoved(EntryField to)
     if (to == EntryField::None || to == state.focus) {
         return;
     }
+    ForgetRefusal();
     if (!CanTakeFocus(to)) {
         view.SetFocus(state.focus);
         return;

@@ -129,6 +129,9 @@ private:
     void AcceptEnd();
     void PresetNextItem(ItemKind kind);
     void Refuse(EntryField field);
+    // Why the compiler refused a field of the item, in the words of the
+    // field's label as the screen shows it.
+    std::string WhyRefused(ItemField field, ItemKind kind) const;
 
     // Display
     void SetText(EntryField field, const std::string& text);
@@ -137,6 +140,12 @@ private:
     void ShowParameterFields();
     void ResetLabels();
     void SetHelp(const std::string& text);
+    // A refusal's reason takes the help line until the next key or click.
+    void ShowRefusal(const std::string& reason);
+    void ForgetRefusal();
+    void ShowHelpLine();
+    std::string TrackRefusal() const;
+    std::string ItemRefusal() const;
     void ShowTrackCount(int track);
     void ShowCurrentItem();
     void ShowRecord(const TrackRecord& record);

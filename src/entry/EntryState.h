@@ -45,6 +45,10 @@ struct EntryState {
     std::array<bool, entryTextFieldCount> labelVisible{true, true, true, true, true,
                                                        true, true, true, true};
     EntryField focus = EntryField::None;
+    // The help line: the focused field's help, or, until the next key, why
+    // a field was refused.
+    std::string help;
+    std::string refusal;
 
     std::string& Text(EntryField field) { return text[Index(field)]; }
     const std::string& Text(EntryField field) const { return text[Index(field)]; }

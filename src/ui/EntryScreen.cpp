@@ -20,6 +20,7 @@
 #include "ports/GuardCommand.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
+#include "ui/ModifierKey.h"
 #include "ui/QtMainWindowView.h"
 
 namespace sorvanta::ui {
@@ -294,19 +295,22 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event)
         return used;
     }
     QLineEdit* edit = Field(field);
-    if (!edit) {
+    const QString text = keyEvent->text();
+    const bool typed = edit && (keyEvent->key() == Qt::Key_Backspace || (text.size() == 1 && text[0].isPrint()));
+    if (!typed) {
+        // Delete, the arrows and the like: the field does its own work, and
+        // the entry screen only hears of the key (a refusal's reason goes).
+        if (!IsModifierKey(keyEvent->key())) {
+            presenter->KeyPressed(EntryKey::Other);
+        }
         return false;
     }
     if (keyEvent->key() == Qt::Key_Backspace) {
         presenter->KeyTyped(field, '\b');
         return false;
     }
-    const QString text = keyEvent->text();
-    if (text.size() != 1 || !text[0].isPrint()) {
-        return false;
-    }
-    const char typed = presenter->KeyTyped(field, Latin1Of(text[0]));
-    edit->insert(QString(QChar(static_cast<unsigned char>(typed))));
+    const char character = presenter->KeyTyped(field, Latin1Of(text[0]));
+    edit->insert(QString(QChar(static_cast<unsigned char>(character))));
     return true;
 }
 

@@ -18,6 +18,7 @@
 
 #include "ui/DialogKeys.h"
 #include "ui/Latin1.h"
+#include "ui/ModifierKey.h"
 #include "ui/SpinButton.h"
 #include "ui/WindowPlacement.h"
 
@@ -349,6 +350,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Why OK refused stays until the user does something about it.
+    if (!IsModifierKey(key->key()))
+        reason->hide();
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -105,6 +105,33 @@ TEST_F(SettingsDialogTest, OkRefusesTheFirstWrongBoxKeepingWhatEarlierStepsAssig
     }
 }
 
+TEST_F(SettingsDialogTest, EachRefusedBoxSaysWhatItTakes)
+{
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"txtTracks", "20", "Number of Tracks must be 1 to 16"},
+        {"txtActsen", "0", "PPQN must be 1 to 32767"},
+        {"txtTemadj", "1.5", "Tempo Adjustment must be a whole number"},
+        {"txtNts", "lots", "Items Per Track must be 1 to 32767"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        session = Session{};
+        ui.dialogs.clear();
+        ui.scriptedDialogs.push_back({testing::FakeUserInterface::Type(c.box, c.text),
+                                      testing::FakeUserInterface::PressOk(),
+                                      testing::FakeUserInterface::PressCancel()});
+        SetParameters(session, ui);
+        const auto& shown = ui.LastDialog();
+        ASSERT_EQ(shown.refusals.size(), 1u);
+        EXPECT_EQ(shown.refusals[0].field, c.box);
+        EXPECT_EQ(shown.refusals[0].reason, c.reason);
+    }
+}
+
 TEST_F(SettingsDialogTest, WrongItemsPerTrackComeAfterTheNumberOfTracksIsTaken)
 {
     dialog.Fill();

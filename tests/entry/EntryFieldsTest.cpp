@@ -294,6 +294,8 @@ TEST_F(EntryFields, TrackFieldRefusesANumberOutsideThePiece)
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(Field(EntryField::Track), "2") << "the last good track comes back";
     EXPECT_EQ(Focus(), EntryField::Track);
+    EXPECT_EQ(ui.status[1], "Track must be 1 to 16");
+    Key(EntryKey::Other);
     EXPECT_EQ(ui.status[1], "Enter track number (1-16)");
 }
 
@@ -316,6 +318,7 @@ TEST_F(EntryFields, TracksBeyondALoweredNumberOfTracksAreNotOffered)
     // THEN it is refused as any track outside the piece
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(Focus(), EntryField::Track);
+    EXPECT_EQ(ui.status[1], "Track must be 1 to 8");
     EXPECT_FALSE(entry->GoToItem(12, 1));
     TypeEnter("8");
     EXPECT_EQ(Focus(), EntryField::Item);

@@ -14,6 +14,7 @@
 
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
+#include "entry/EntryMessages.h"
 #include "model/Piece.h"
 #include "model/PieceDefaults.h"
 #include "storage/HeaderFile.h"
@@ -137,6 +138,42 @@ TEST_F(EntryScreenTest, APassageTypedWithF12AfterEachItem)
     EXPECT_EQ(session.piece.Item(2, 4), (CompiledItem{75, 960, 80, 2}));
     EXPECT_EQ(Field("txtItem").text(), "5");
     EXPECT_EQ(program.Window().Tracks().Value(2), "4");
+}
+
+TEST_F(EntryScreenTest, ARefusalSaysWhyInTheHelpLineUntilTheNextKey)
+{
+    const QLabel& help = *program.Window().findChild<QLabel*>("pnlComment1");
+    Press(Qt::Key_Return);
+    TypeEnter("2");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Focused(), "txtBar");
+    TypeEnter("ab");
+    EXPECT_EQ(Focused(), "txtBar");
+    EXPECT_EQ(help.text(), "Bar must be a number from 0 to 9999");
+    Press(Qt::Key_End);  // a key the field keeps for itself
+    EXPECT_EQ(help.text(), QString::fromLatin1(entrytext::HelpBar));
+
+    // A note value the compiler does not know comes back as the last good
+    // one, and the help line says why.
+    Field("txtBar").selectAll();
+    TypeEnter("1");
+    TypeEnter("c");
+    TypeEnter("4");
+    TypeEnter("q");
+    Press(Qt::Key_F12);
+    ASSERT_EQ(program.CurrentSession().piece.itemCount[2], 1);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Focused(), "txtDur");
+    QTest::keyClicks(QApplication::focusWidget(), "k");
+    Press(Qt::Key_F12);
+    EXPECT_EQ(Focused(), "txtDur");
+    EXPECT_EQ(Field("txtDur").text(), "q");
+    EXPECT_EQ(help.text().toStdString(), entrytext::NoteValueRefused);
+    QTest::keyClicks(QApplication::focusWidget(), "h");
+    EXPECT_EQ(help.text(), QString::fromLatin1(entrytext::HelpNoteValue));
+    EXPECT_EQ(program.CurrentSession().piece.itemCount[2], 1);
 }
 
 TEST_F(EntryScreenTest, CtrlEnterAcceptsAndCtrlSSavesWithoutLeavingTheEntryScreen)

@@ -123,7 +123,7 @@ TEST_F(FormWindowTest, EnterMovesOnAndUpMovesBackFromEveryKindOfControl)
 TEST_F(FormWindowTest, OkPutsTheFocusIntoTheFirstRefusedFieldAndSaysWhy)
 {
     QString focusAfterRefusal, selected, reason;
-    bool openAfterRefusal = false;
+    bool openAfterRefusal = false, reasonShown = false, reasonAfterNextKey = true;
     const DialogOutcome outcome = RunWhileShowing(window, [&] {
         QTest::keyClicks(&Box("txtFromItem"), "2");
         Key(Qt::Key_Return);
@@ -135,7 +135,9 @@ TEST_F(FormWindowTest, OkPutsTheFocusIntoTheFirstRefusedFieldAndSaysWhy)
         focusAfterRefusal = Focused();
         selected = Box("txtNoItems").selectedText();
         reason = Child<QLabel>("lblReason").text();
+        reasonShown = Child<QLabel>("lblReason").isVisible();
         QTest::keyClicks(&Box("txtNoItems"), "3");
+        reasonAfterNextKey = Child<QLabel>("lblReason").isVisible();
         Box("txtBarNumber").setText("7");
         QTest::mouseClick(&Child<QPushButton>("btnOK"), Qt::LeftButton);
     });
@@ -143,6 +145,8 @@ TEST_F(FormWindowTest, OkPutsTheFocusIntoTheFirstRefusedFieldAndSaysWhy)
     EXPECT_EQ(focusAfterRefusal, "txtNoItems");
     EXPECT_EQ(selected, "9");
     EXPECT_EQ(reason, "No. of Items must be at least 1 and reach no further than item 5.");
+    EXPECT_TRUE(reasonShown);
+    EXPECT_FALSE(reasonAfterNextKey) << "the reason goes at the next key";
     EXPECT_EQ(outcome, DialogOutcome::Ok);
     const BarRevision revision = Revise::Revision(form);
     EXPECT_EQ(revision.first, 2);
