@@ -48,6 +48,7 @@ public:
     void SetStatus(int, const std::string&) override {}
     void SetTrackColumnHeading(const std::string&) override {}
     void SetTrackColumnValue(int, const std::string&) override { ++columnUpdates; }
+    void MarkTrackSuppressed(int, bool) override {}
     void SetCaption(const std::string&) override {}
 };
 

@@ -45,6 +45,7 @@ public:
     void SetStatus(int, const std::string&) override {}
     void SetTrackColumnHeading(const std::string&) override {}
     void SetTrackColumnValue(int track, const std::string& text) override { durations[track] = text; }
+    void MarkTrackSuppressed(int, bool) override {}
     void SetCaption(const std::string&) override {}
 
 private:

@@ -54,6 +54,7 @@ public:
     }
     void SetTrackColumnHeading(const std::string&) override {}
     void SetTrackColumnValue(int, const std::string&) override {}
+    void MarkTrackSuppressed(int, bool) override {}
     void SetCaption(const std::string&) override {}
 
 private:

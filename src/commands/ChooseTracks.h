@@ -20,4 +20,7 @@ bool ChooseTracks(Session& session, UserInterface& ui,
 void SuppressCommand(Session& session, UserInterface& ui);
 void ReinstateCommand(Session& session, UserInterface& ui);
 
+// The track column marks the piece's suppressed tracks, and no other row.
+void MarkSuppressedTracks(const Session& session, UserInterface& ui);
+
 }  // namespace sorvanta

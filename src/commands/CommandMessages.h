@@ -27,6 +27,11 @@ inline constexpr const char* GrowEnd = ".\nEnter a larger number or press Return
 // What Make .MID file wrote, in the first status panel afterwards.
 std::string WroteMidiFile(const std::string& fileName, std::size_t bytes);
 std::string WroteMidiFileWithPreviousSettings(const std::string& fileName);
+// What File, Recalc compiled, once it is done.
+std::string Recalculated(int items, int tracks);
+// Which tracks Suppress and Reinstate leave silent, by number.
+std::string SilentTracks(const std::string& numbers);
+inline constexpr const char* NoTrackSilent = "No track is silent";
 
 }  // namespace commandtext
 

@@ -27,7 +27,18 @@ void FileRecalc(Session& session, UserInterface& ui)
     ui.SetStatus(2, "");
     ui.SetBusy(true);
     // A recalculation that stops has shown why and reset the status line.
-    (void)RecalculateTracks(session, ui);
+    if (!RecalculateTracks(session, ui).Ok()) {
+        return;
+    }
+    int items = 0;
+    int tracks = 0;
+    for (int t = 1; t <= session.piece.TracksInUse(); ++t) {
+        if (session.trackSelection[static_cast<std::size_t>(t - 1)] == '1') {
+            items += session.piece.itemCount[t];
+            ++tracks;
+        }
+    }
+    ui.SetStatus(1, commandtext::Recalculated(items, tracks));
 }
 
 void FileDelete(Session& session, UserInterface& ui, Platform& platform)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/ChooseTracks.h"
 #include "commands/Session.h"
 #include "ports/UserInterface.h"
 
@@ -27,6 +28,8 @@ void ItemCountColumn::PieceReplaced()
     for (int track = 1; track <= maxTrackCount; ++track) {
         ui.SetTrackColumnValue(track, track <= piece.TracksInUse() ? std::to_string(piece.itemCount[track]) : "");
     }
+    // Another piece may have fewer tracks; the suppressions carry over.
+    MarkSuppressedTracks(session, ui);
 }
 
 }  // namespace sorvanta

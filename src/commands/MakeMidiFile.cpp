@@ -85,6 +85,8 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
         result.outcome = MidiFileOutcome::OutOfBalance;
         return result;
     }
+    // The check is over before the dialog asks for the file's settings.
+    ui.SetStatus(1, "");
     ui.SetBusy(false);
 
     MidiSettings settings = MidiSettings::Defaults(session.piece.header.ppqn);
@@ -98,7 +100,6 @@ MakeMidiFileResult Make(Session& session, UserInterface& ui, MidiFileKind kind,
     }
     if (outcome == DialogOutcome::Aborted) {
         dialog.Abort(session.dialogStatus);
-        ui.SetStatus(1, "");  // the check it still names is over
         result.outcome = MidiFileOutcome::Aborted;
         return result;
     }

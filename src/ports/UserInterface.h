@@ -51,6 +51,8 @@ public:
     // The per-track column: "Items Entered" or "Durations" and one value per track.
     virtual void SetTrackColumnHeading(const std::string& heading) = 0;
     virtual void SetTrackColumnValue(int track, const std::string& text) = 0;
+    // The column marks a suppressed track, whatever it shows.
+    virtual void MarkTrackSuppressed(int track, bool suppressed) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
 };
 

@@ -226,6 +226,11 @@ void QtUserInterface::SetTrackColumnValue(int track, const std::string& text)
     window.Tracks().SetValue(track, text);
 }
 
+void QtUserInterface::MarkTrackSuppressed(int track, bool suppressed)
+{
+    window.Tracks().SetSuppressed(track, suppressed);
+}
+
 void QtUserInterface::SetCaption(const std::string& caption)
 {
     // The caption names the file directory.

@@ -37,6 +37,7 @@ public:
     void SetStatus(int panel, const std::string& text) override;
     void SetTrackColumnHeading(const std::string& heading) override;
     void SetTrackColumnValue(int track, const std::string& text) override;
+    void MarkTrackSuppressed(int track, bool suppressed) override;
     void SetCaption(const std::string& caption) override;
 
 private:

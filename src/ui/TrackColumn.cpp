@@ -15,6 +15,10 @@ namespace {
 
 constexpr qint64 drawIntervalMs = 200;
 
+// The word in a suppressed track's row: Make (Modified) .MID File writes the
+// track silent and the balance check leaves it out.
+constexpr const char* suppressedMark = "silent";
+
 QString ArrayName(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -49,10 +53,18 @@ TrackColumn::TrackColumn(QWidget* parent) : QWidget(parent)
         value->setObjectName(ArrayName("lblTrkDat", i));
         value->setAlignment(Qt::AlignRight);
         value->setMinimumWidth(valueWidth);
+        auto* mark = new QLabel(this);
+        mark->setObjectName(ArrayName("lblTrkMark", i));
+        mark->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1String(suppressedMark)));
+        QFont italic = mark->font();
+        italic.setItalic(true);
+        mark->setFont(italic);
         grid->addWidget(number, i + 1, 0);
         grid->addWidget(value, i + 1, 1);
+        grid->addWidget(mark, i + 1, 2);
         numberLabels[static_cast<std::size_t>(i)] = number;
         valueLabels[static_cast<std::size_t>(i)] = value;
+        markLabels[static_cast<std::size_t>(i)] = mark;
         NameCell(static_cast<std::size_t>(i));
     }
     grid->setRowStretch(maxTracks + 1, 1);
@@ -87,6 +99,29 @@ void TrackColumn::SetValue(int track, const std::string& text)
         Flush();
     else
         ScheduleFlush();
+}
+
+void TrackColumn::SetSuppressed(int track, bool on)
+{
+    if (track < 1 || track > maxTracks)
+        return;
+    const auto index = static_cast<std::size_t>(track - 1);
+    if (suppressed[index] == on)
+        return;
+    suppressed[index] = on;
+    markLabels[index]->setText(on ? QLatin1String(suppressedMark) : QString());
+    numberLabels[index]->setEnabled(!on);
+    NameCell(index);
+}
+
+bool TrackColumn::Suppressed(int track) const
+{
+    return track >= 1 && track <= maxTracks && suppressed[static_cast<std::size_t>(track - 1)];
+}
+
+QLabel* TrackColumn::MarkLabel(int track) const
+{
+    return track >= 1 && track <= maxTracks ? markLabels[static_cast<std::size_t>(track - 1)] : nullptr;
 }
 
 QString TrackColumn::Value(int track) const
@@ -136,7 +171,9 @@ int TrackColumn::TrackOfValueLabel(const QObject* label) const
 
 QString TrackColumn::CellName(int track) const
 {
-    const QString name = QStringLiteral("Track %1").arg(track);
+    QString name = QStringLiteral("Track %1").arg(track);
+    if (Suppressed(track))
+        name += QStringLiteral(" (") + QLatin1String(suppressedMark) + QStringLiteral(")");
     const QString value = ValueLabel(track) ? ValueLabel(track)->text() : QString();
     if (value.isEmpty())
         return name;

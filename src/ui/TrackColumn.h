@@ -29,6 +29,11 @@ public:
     // track counts from 1; values of tracks outside 1..16 are ignored. The
     // text is Latin-1, as the core keeps it; it is converted when drawn.
     void SetValue(int track, const std::string& text);
+    // A suppressed track's row carries a mark (lblTrkMark) beside its value,
+    // and its cell says so to screen readers.
+    void SetSuppressed(int track, bool suppressed);
+    bool Suppressed(int track) const;
+    QLabel* MarkLabel(int track) const;
     // The value as it will be drawn, whether or not it has been drawn yet.
     QString Value(int track) const;
     // Draws every stored value now.
@@ -50,6 +55,8 @@ private:
     QLabel* heading = nullptr;
     std::array<QLabel*, maxTracks> numberLabels{};
     std::array<QLabel*, maxTracks> valueLabels{};
+    std::array<QLabel*, maxTracks> markLabels{};
+    std::array<bool, maxTracks> suppressed{};
     std::array<std::string, maxTracks> values;
     std::array<bool, maxTracks> dirty{};
     bool anyDirty = false;

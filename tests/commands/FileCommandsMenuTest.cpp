@@ -91,6 +91,39 @@ TEST_F(FileMenuTest, RecalcRecompilesOnlyTheChosenTracks)
     EXPECT_TRUE(ui.messages.empty()) << ui.LastMessage().text;
 }
 
+TEST_F(FileMenuTest, RecalcSaysHowManyItemsOnHowManyTracksItCompiled)
+{
+    struct Case {
+        std::vector<int> boxes;
+        const char* said;
+    } cases[] = {
+        {{2}, "Recalculated 2 items on 1 track"},
+        {{2, 3}, "Recalculated 3 items on 2 tracks"},
+        {{3, 4}, "Recalculated 1 item on 2 tracks"},  // track 4 has no file
+    };
+    OpenPiece();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        session.trackSelectionDialog.ClearSelection();
+        TickAndOk(c.boxes);
+        FileRecalc(session, ui);
+        EXPECT_EQ(ui.status[1], c.said);
+        EXPECT_EQ(ui.status[2], "Select a menu item");
+        EXPECT_FALSE(ui.busy);
+    }
+}
+
+TEST_F(FileMenuTest, RecalcStoppedByADataErrorClaimsNoCounts)
+{
+    OpenPiece();
+    testing::WriteBytes(fs::path(session.pieceDirectory) / "AB03",
+                        testing::TrackRecordBytes("X", "3", "w", "50", "1") + testing::EndRecordBytes());
+    TickAndOk({2, 3});
+    FileRecalc(session, ui);
+    ASSERT_EQ(ui.LastMessage().title, "Data Error");
+    EXPECT_EQ(ui.status[1], "");
+}
+
 TEST_F(FileMenuTest, RecalcWithNoTrackChosenDoesNothing)
 {
     OpenPiece();

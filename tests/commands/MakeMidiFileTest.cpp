@@ -10,6 +10,7 @@
 #include "commands/MidiFileDialog.h"
 #include "commands/Session.h"
 #include "commands/SettingsDialog.h"
+#include "midi/MidiMessages.h"
 #include "midi/MidiTestPiece.h"
 #include "midi/TrackEnableMask.h"
 #include "model/PieceDefaults.h"
@@ -249,6 +250,18 @@ TEST_F(MidiCommandTest, TracksBeyondTheNumberSetInSetParametersAreLeftOut)
     EXPECT_EQ(TrackChunks(bytes).size(), 3u);
     EXPECT_EQ(CheckTracksForBalance(session, ui), BalanceCheckOutcome::InBalance);
     EXPECT_EQ(ui.trackColumn.count(16), 0u) << "track 16 is not part of the piece now";
+}
+
+TEST_F(MidiCommandTest, TheBalanceCheckIsNoLongerNamedOnceTheDialogShows)
+{
+    OpenFixture("SONATA");
+    for (const auto& answer : {FakeUserInterface::PressOk(), FakeUserInterface::PressCancel(),
+                               FakeUserInterface::PressAbort()}) {
+        ui.scriptedDialogs.push_back({answer});
+        (void)MakeMidiFile(session, ui);
+        EXPECT_EQ(ui.LastDialog().statusWhenShown.at(1), "");
+        EXPECT_NE(ui.status[1], miditext::CheckingBalance);
+    }
 }
 
 TEST_F(MidiCommandTest, CheckTracksForBalanceSaysSoAndChangesNothing)

@@ -46,6 +46,29 @@ TEST_F(SuppressCommandTest, SuppressSilencesTheChosenTracksAndReinstateGivesThem
     EXPECT_EQ(session.trackSelectionDialog.Caption(), "Tracks");
 }
 
+TEST_F(SuppressCommandTest, TheStatusLineAndTheTrackColumnSayWhichTracksAreSilent)
+{
+    session.piece.header.trackCount = 8;
+    Answer({3, 7});
+    SuppressCommand(session, ui);
+    EXPECT_EQ(ui.status[1], "Silent tracks: 3, 7");
+    for (int t = 1; t <= 16; ++t) {
+        EXPECT_EQ(ui.trackSuppressed[t], t == 3 || t == 7) << "track " << t;
+    }
+
+    session.trackSelectionDialog.ClearSelection();
+    Answer({3});
+    ReinstateCommand(session, ui);
+    EXPECT_EQ(ui.status[1], "Silent tracks: 7");
+    EXPECT_FALSE(ui.trackSuppressed[3]);
+
+    session.trackSelectionDialog.ClearSelection();
+    Answer({7});
+    ReinstateCommand(session, ui);
+    EXPECT_EQ(ui.status[1], "No track is silent");
+    EXPECT_FALSE(ui.trackSuppressed[7]);
+}
+
 TEST_F(SuppressCommandTest, AllSuppressesEveryTrackOfThePiece)
 {
     session.piece.header.trackCount = 16;

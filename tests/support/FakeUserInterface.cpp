@@ -56,6 +56,7 @@ DialogOutcome FakeUserInterface::RunDialog(DialogForm& form)
     ShownDialog& shown = dialogs.emplace_back();
     shown.objectName = form.objectName;
     shown.title = form.title;
+    shown.statusWhenShown = status;
     for (const DialogField& field : form.fields) {
         shown.shownValues[field.objectName] = field.value;
         shown.shownLabels[field.objectName] = field.label;

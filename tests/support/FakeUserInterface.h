@@ -47,6 +47,7 @@ public:
         std::map<std::string, std::string> shownLabels;
         std::map<std::string, bool> shownEnabled;
         std::vector<FieldRefusal> refusals;  // one per refused OK
+        std::map<int, std::string> statusWhenShown;  // the status line behind the dialog
         DialogOutcome outcome = DialogOutcome::Cancelled;
     };
 
@@ -80,6 +81,7 @@ public:
     std::vector<std::string> redrawsShowing;
     std::string trackColumnHeading;
     std::map<int, std::string> trackColumn;
+    std::map<int, bool> trackSuppressed;  // the column's mark of a suppressed track
     int trackColumnUpdates = 0;
     std::string caption;
 
@@ -106,6 +108,7 @@ public:
         trackColumn[track] = text;
         ++trackColumnUpdates;
     }
+    void MarkTrackSuppressed(int track, bool suppressed) override { trackSuppressed[track] = suppressed; }
     void SetCaption(const std::string& text) override { caption = text; }
 
     // The last message shown, or an empty one when none was.

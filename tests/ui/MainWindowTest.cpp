@@ -300,6 +300,33 @@ TEST(Accessibility, TheTrackColumnIsATableOfNamedCells)
     EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), "Track 2: 1920 ticks");
 }
 
+TEST(TrackColumnMarks, ASuppressedTrackIsMarkedInItsRowAndToScreenReaders)
+{
+    MainWindow window;
+    window.show();
+    TrackColumn& column = window.Tracks();
+    column.SetValue(5, "12");
+    column.Flush();
+    QLabel* mark = column.MarkLabel(5);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->objectName(), "lblTrkMark(4)");
+    EXPECT_EQ(mark->text(), "");
+
+    column.SetSuppressed(5, true);
+    EXPECT_EQ(mark->text(), "silent");
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FALSE(column.NumberLabel(5)->isEnabled()) << "the track number is drawn greyed";
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(column.ValueLabel(5));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), "Track 5 (silent): 12 items");
+    EXPECT_EQ(column.MarkLabel(6)->text(), "") << "only the suppressed row";
+
+    column.SetSuppressed(5, false);
+    EXPECT_EQ(mark->text(), "");
+    EXPECT_TRUE(column.NumberLabel(5)->isEnabled());
+    EXPECT_EQ(cell->text(QAccessible::Name), "Track 5: 12 items");
+}
+
 TEST(WindowPlacementTest, AScaledWindowLargerThanTheScreenIsFittedAndCentred)
 {
     const ScreenSize screen{1024, 768};

@@ -19,6 +19,7 @@
 #include "ProgramFixture.h"
 #include "entry/EntryPresenter.h"
 #include "support/RunCli.h"
+#include "ui/TrackColumn.h"
 #include "support/ScratchDirectory.h"
 #include "ui/EntryScreen.h"
 #include "ui/MainWindow.h"
@@ -252,6 +253,9 @@ TEST_F(WindowApplicationTest, SuppressSilencesTheTickedTracksUnderItsOwnCaption)
     }
     EXPECT_EQ(caption, "Suppress");
     EXPECT_EQ(program.CurrentSession().trackEnableMask, "1101111111111111");
+    EXPECT_EQ(program.Window().findChild<QLabel*>("pnlComment1")->text(), "Silent tracks: 3");
+    EXPECT_EQ(program.Window().Tracks().MarkLabel(3)->text(), "silent");
+    EXPECT_EQ(program.Window().Tracks().MarkLabel(2)->text(), "");
 }
 
 // A piece made by the command line, opened through File, Open.
