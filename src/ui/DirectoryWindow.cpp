@@ -50,6 +50,7 @@ DirectoryWindow::DirectoryWindow(QWidget* parent, bool scaleWindows)
     grid->addWidget(ok, 4, 1);
     grid->addWidget(cancel, 4, 2);
     setMinimumWidth(480);
+    EnterMovesFocus(*this);
 }
 
 void DirectoryWindow::Run(DirectoryDialog& dialog)

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -353,23 +352,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     // Why OK refused stays until the user does something about it.
     if (!IsModifierKey(key->key()))
         reason->hide();
-    if (key->modifiers() & ~Qt::KeypadModifier)
-        return false;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    // Option buttons keep their arrow keys for moving between the choices.
-    const bool up = key->key() == Qt::Key_Up && !qobject_cast<QRadioButton*>(watched);
-    if (enter && form.enterPressesOk) {
+    if (enter && form.enterPressesOk && !(key->modifiers() & ~Qt::KeypadModifier)) {
         accept();
         return true;
     }
-    if (!enter && !up)
-        return false;
-    // As Tab and Shift+Tab, so the focus follows the tab order; Enter
-    // itself neither beeps nor presses a button.
-    QKeyEvent tab(QEvent::KeyPress, enter ? Qt::Key_Tab : Qt::Key_Backtab,
-                  enter ? Qt::NoModifier : Qt::ShiftModifier);
-    QCoreApplication::sendEvent(watched, &tab);
-    return true;
+    return MoveFocusForKey(watched, *key);
 }
 
 void FormWindow::accept()

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -118,6 +119,30 @@ TEST_F(WindowApplicationTest, AccessKeysOpenTheMenuAndChooseTheItem)
         QTest::keyClick(misc, Qt::Key_D);
     }
     EXPECT_EQ(shown, "frmDirectory");
+}
+
+TEST_F(WindowApplicationTest, EnterInChangeDirectoryMovesOnFromTheCheckBoxToo)
+{
+    QStringList path;
+    {
+        sorvanta::testing::ModalScript script;
+        script.Then<QDialog>([&](QDialog& dialog) {
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dialog))
+                ADD_FAILURE() << "the dialog never became active";
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+                path << dialog.focusWidget()->objectName();
+            }
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Up);
+            path << dialog.focusWidget()->objectName();
+            if (dialog.isVisible())
+                path << "still open";
+            dialog.reject();
+        });
+        program.Window().MenuAction("mnuMisDirectory")->trigger();
+    }
+    EXPECT_EQ(path, (QStringList{"chkDefault", "btnOK", "btnCancel", "btnOK", "still open"}));
 }
 
 TEST_F(WindowApplicationTest, CtrlOShowsTheOpenDialog)
