@@ -182,6 +182,8 @@ void EntryScreen::BuildControls()
     grid->addWidget(exitButton, 3, 2, 1, 2);
     grid->addWidget(escapeHint, 3, 4, 1, 3);
 
+    FitCaptionHeights();
+
     QWidget* previous = nullptr;
     for (int i = 0; i < entryControlCount; ++i) {
         QWidget* current = Control(FieldAt(i));
@@ -190,6 +192,23 @@ void EntryScreen::BuildControls()
         }
         previous = current;
     }
+}
+
+void EntryScreen::FitCaptionHeights()
+{
+    for (int i = 0; i < entryTextFieldCount; ++i) {
+        QLabel* label = labels[i];
+        const int narrowest = std::max(fields[i]->minimumWidth(), label->minimumSizeHint().width());
+        label->setMinimumHeight(label->heightForWidth(narrowest));
+    }
+}
+
+void EntryScreen::changeEvent(QEvent* event)
+{
+    // A scaled window has a larger font.
+    if (event->type() == QEvent::FontChange)
+        FitCaptionHeights();
+    QWidget::changeEvent(event);
 }
 
 QLineEdit* EntryScreen::Field(EntryField field) const

@@ -61,9 +61,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
+    // Each caption keeps the height its words need in the narrowest column
+    // the row allows, so no caption is cut when the window is small.
+    void FitCaptionHeights();
     QWidget* Control(EntryField field) const;
     EntryField FieldOf(const QObject* object) const;
     void OnFocusChanged(QWidget* old, QWidget* now);

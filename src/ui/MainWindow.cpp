@@ -74,7 +74,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     auto* middle = new QHBoxLayout;
     entryArea = new QWidget(central);
     entryArea->setObjectName(QStringLiteral("entryArea"));
-    entryArea->setMinimumSize(460, 320);
+    // As wide as the entry fields need, so they never overlap.
+    entryArea->setMinimumHeight(320);
     middle->addWidget(entryArea, 1);
 
     auto* countFrame = new QFrame(central);

@@ -176,6 +176,36 @@ TEST_F(EntryScreenTest, ARefusalSaysWhyInTheHelpLineUntilTheNextKey)
     EXPECT_EQ(program.CurrentSession().piece.itemCount[2], 1);
 }
 
+TEST_F(EntryScreenTest, AtTheSmallestWindowSizeNoFieldOrLabelOverlapsAnother)
+{
+    MainWindow& window = program.Window();
+    window.resize(1, 1);  // held at the smallest size the window allows
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.size(), window.minimumSize().expandedTo(window.minimumSizeHint()));
+    const char* fields[] = {"txtTempo", "txtTrack", "txtItem", "txtBar", "txtNote",
+                            "txtOcta",  "txtDur",   "txtAdj",  "txtDyn"};
+    const char* labels[] = {"lblTempo", "lblTrack", "lblItem", "lblBar", "lblNote",
+                            "lblOctave", "lblNoteValue", "lblAdjustment", "lblDynamics"};
+    const auto placeOf = [&](const char* name) {
+        auto* widget = window.findChild<QWidget*>(name);
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
+    for (const auto& names : {fields, labels}) {
+        for (std::size_t i = 0; i + 1 < std::size(fields); ++i) {
+            EXPECT_FALSE(placeOf(names[i]).intersects(placeOf(names[i + 1])))
+                << names[i] << " and " << names[i + 1];
+        }
+    }
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const auto* field = window.findChild<QLineEdit*>(fields[i]);
+        EXPECT_GE(field->width(), field->minimumWidth()) << fields[i];
+        const auto* label = window.findChild<QLabel*>(labels[i]);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << labels[i] << " is cut off";
+    }
+}
+
 TEST_F(EntryScreenTest, CtrlEnterAcceptsAndCtrlSSavesWithoutLeavingTheEntryScreen)
 {
     const fs::path header = fileDirectory / "ETUDE.PCR" / "ETUDE.PCR";
