@@ -316,14 +316,21 @@ TEST_F(ValueEdits, LongEditsLetTheScreenRedrawOnEveryTrackWithTheirProgressText)
     // back and compiled (Undo), with a chance to redraw before each step.
     struct Case {
         const char* progress;
-        std::size_t redrawsPerTrack;
+        std::size_t leastRedraws;
         std::function<bool()> edit;
     } cases[] = {
-        {UpdatingDynamics, 3,
+        {UpdatingDynamics, 3 * 3,
          [this] { return EditDynamics(session, ui, {Tracks({2, 3, 4}), Bars(1, 4), std::nullopt, 20, 90}); }},
-        {UpdatingParameters, 3,
+        {UpdatingParameters, 3 * 3,
          [this] {
              return ReviseParameters(session, ui, {Tracks({2, 3, 4}), Bars(1, 4), std::nullopt, std::nullopt, "e"});
+         }},
+        {Randomizing, 3,
+         [this] {
+             RandomizeParams params;
+             params.track = 3;
+             params.passage = Bars(1, 4);
+             return RandomizePassage(session, ui, params);
          }},
         // Undo shows no progress text of its own.
         {nullptr, 2, [this] { return UndoLastEdit(session, ui).outcome == UndoOutcome::Done; }},
@@ -335,7 +342,7 @@ TEST_F(ValueEdits, LongEditsLetTheScreenRedrawOnEveryTrackWithTheirProgressText)
         SCOPED_TRACE(c.progress ? c.progress : "Undo");
         ui.redrawsShowing.clear();
         ASSERT_TRUE(c.edit());
-        EXPECT_GE(ui.redrawsShowing.size(), 3 * c.redrawsPerTrack);
+        EXPECT_GE(ui.redrawsShowing.size(), c.leastRedraws);
         if (c.progress) {
             for (const std::string& shown : ui.redrawsShowing) {
                 EXPECT_EQ(shown, c.progress);
