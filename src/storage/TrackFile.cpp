@@ -36,22 +36,31 @@ constexpr std::array<FieldLayout, 6> fieldLayout{{
 
 bool IsTextByte(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
 
-// Whether every byte is text, eight bytes at a time: the common case, a
-// whole file of text, is settled without looking at each byte on its own.
-bool IsAllText(std::string_view bytes)
+// Whether a word holds a byte below 0x20 (high bit clear, and below after
+// subtracting) or a byte equal to 0x7F (zero after the exclusive or).
+constexpr std::uint64_t ControlBytes(std::uint64_t word)
 {
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
     constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const std::uint64_t control = (word - ones * 0x20) & ~word & highs;
+    const std::uint64_t del = word ^ (ones * 0x7F);
+    const std::uint64_t isDel = (del - ones) & ~del & highs;
+    return control | isDel;
+}
+
+// Whether every byte is text, 64 bytes at a time: the common case, a whole
+// file of text, is settled without a branch per byte or per word.
+bool IsAllText(std::string_view bytes)
+{
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        // A byte below 0x20 (high bit clear, and below after subtracting),
-        // or a byte equal to 0x7F (zero after the exclusive or).
-        const std::uint64_t control = (word - ones * 0x20) & ~word & highs;
-        const std::uint64_t del = word ^ (ones * 0x7F);
-        const std::uint64_t isDel = (del - ones) & ~del & highs;
-        if ((control | isDel) != 0) {
+    for (; i + 64 <= bytes.size(); i += 64) {
+        std::uint64_t found = 0;
+        for (std::size_t w = 0; w < 64; w += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i + w, 8);
+            found |= ControlBytes(word);
+        }
+        if (found != 0) {
             return false;
         }
     }
