@@ -1,6 +1,7 @@
 #include "ui/DirectoryWindow.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/FileChooser.h"
 #include "ui/FileNameText.h"
+#include "ui/TitleWidth.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -49,7 +51,7 @@ DirectoryWindow::DirectoryWindow(QWidget* parent, bool scaleWindows)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     grid->addWidget(ok, 4, 1);
     grid->addWidget(cancel, 4, 2);
-    setMinimumWidth(480);
+    setMinimumWidth(std::max(480, TitleWidth(*this)));
     EnterMovesFocus(*this);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/Latin1.h"
 #include "ui/ModifierKey.h"
 #include "ui/SpinButton.h"
+#include "ui/TitleWidth.h"
 #include "ui/WindowPlacement.h"
 
 namespace sorvanta::ui {
@@ -263,8 +264,7 @@ DialogOutcome FormWindow::Run()
 void FormWindow::FitTitle()
 {
     adjustSize();
-    // The frame's buttons and icon take about as much room as a short title.
-    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+    const int titleWidth = TitleWidth(*this);
     if (width() < titleWidth)
         resize(titleWidth, height());
 }

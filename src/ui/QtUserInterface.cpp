@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -11,6 +13,7 @@
 #include "ui/FormWindow.h"
 #include "ui/Latin1.h"
 #include "ui/MainWindow.h"
+#include "ui/TitleWidth.h"
 #include "ui/TrackColumn.h"
 
 namespace sorvanta::ui {
@@ -113,6 +116,7 @@ MessageResult QtUserInterface::ShowMessage(const std::string& text, const std::s
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
+    WidenToTitle(box);
     // A message asks for the user's attention; the pointer must not say "wait".
     const bool wasBusy = busy;
     if (wasBusy)
@@ -132,6 +136,12 @@ std::optional<QString> QtUserInterface::AskText(const std::string& prompt, const
     dialog.setWindowTitle(MessageToQString(title));
     dialog.setLabelText(MessageToQString(prompt));
     dialog.setTextValue(defaultText);
+    // The box's layout sets its size from its controls: the text box is
+    // made as wide as the title needs.
+    if (auto* box = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        box->setMinimumWidth(TitleWidth(dialog) - margins.left() - margins.right());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
         return std::nullopt;
     return dialog.textValue();

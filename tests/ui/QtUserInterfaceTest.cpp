@@ -106,6 +106,36 @@ TEST(QtUserInterfaceInput, AnswersCancelAndEmptyText)
     EXPECT_EQ(ui.InputBox("Prompt", "Title", "kept"), std::nullopt);
 }
 
+// What a title bar needs: the title in the bold face window managers use,
+// and room for the icon and the three buttons.
+int TitleBarNeeds(const QWidget& dialog)
+{
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 100;
+}
+
+TEST(QtUserInterfaceTitles, AMessageOrInputBoxIsWideEnoughForItsTitle)
+{
+    MainWindow window;
+    QtUserInterface ui(window);
+    int width = 0, needed = 0;
+    const auto measure = [&](QDialog& dialog) {
+        width = dialog.width();
+        needed = TitleBarNeeds(dialog);
+        dialog.reject();
+    };
+    WhenModalShows<QMessageBox>(measure);
+    ui.ShowMessage("File WALTZ.PCR already exists", "Convert Tidewell Player files to Sorvanta",
+                   MessageIcon::Exclamation, MessageButtons::Ok);
+    EXPECT_GE(width, needed) << "message box";
+
+    WhenModalShows<QInputDialog>(measure);
+    (void)ui.InputBox("Enter name of new file (no Extension)",
+                      "Directory is /home/pianist/Music/Sorvanta/Bach/Well-Tempered Clavier", "");
+    EXPECT_GE(width, needed) << "input box";
+}
+
 TEST(QtUserInterfaceOpenDialog, ReturnsThePathAsTheFileSystemSpellsIt)
 {
     namespace fs = std::filesystem;
