@@ -6,6 +6,7 @@
 #include "ports/ProgramInfo.h"
 #include "storage/IgnoreFileSizeSignal.h"
 #include "ui/MainWindow.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/WindowApplication.h"
 #include "ui/WindowCommandLine.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     // The installed desktop entry, sorvanta.desktop, gives the window its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("sorvanta"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sorvanta.png")));
+    QApplication::setStyle(new FocusFrameStyle);
     const WindowCommandLine line = ParseWindowCommandLine(QApplication::arguments(), false);
     if (!line.error.isEmpty()) {
         Print(stderr, QStringLiteral("sorvanta: %1\nTry 'sorvanta --help' for more information.\n").arg(line.error));

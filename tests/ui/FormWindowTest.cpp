@@ -10,7 +10,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "commands/Session.h"
+#include "commands/SettingsDialog.h"
 #include "entry/ReviseBarNumbersDialog.h"
+#include "support/FakeUserInterface.h"
 #include "ui/FormWindow.h"
 
 namespace sorvanta::ui {
@@ -118,6 +121,26 @@ TEST_F(FormWindowTest, EnterMovesOnAndUpMovesBackFromEveryKindOfControl)
         EXPECT_TRUE(window.isVisible()) << "Enter presses no button";
     });
     EXPECT_EQ(path, (QStringList{"txtNoItems", "txtBarNumber", "btnOK", "txtBarNumber", "txtFromItem"}));
+}
+
+TEST(FormWindowCheckBoxes, EnterMovesOnFromSetParametersCheckBoxes)
+{
+    Session session;
+    sorvanta::testing::FakeUserInterface ui;
+    SettingsDialog settings(session, ui);
+    settings.Fill();
+    DialogForm form = settings.Form();
+    FormWindow window{form, nullptr, false};
+    QStringList path;
+    RunWhileShowing(window, [&] {
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            path << Focused();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        path << Focused();
+    });
+    EXPECT_EQ(path, (QStringList{"chkDefaultActsen", "txtDelay", "chkDefaultDelay", "txtDelay"}));
 }
 
 TEST_F(FormWindowTest, OkPutsTheFocusIntoTheFirstRefusedFieldAndSaysWhy)
