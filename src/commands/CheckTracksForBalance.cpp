@@ -1,6 +1,7 @@
 #include "commands/CheckTracksForBalance.h"
 
 #include "commands/CommandMessages.h"
+#include "commands/ProgressText.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
 #include "midi/CheckBalance.h"
@@ -24,7 +25,7 @@ BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui)
         ui.SetStatus(1, "");
         return BalanceCheckOutcome::ReadFailed;
     }
-    ui.SetStatus(1, miditext::CheckingBalance);
+    const ProgressText checking(ui, miditext::CheckingBalance);
     ui.SetStatus(2, "");
     EventLists lists;
     BuildEventLists(session.piece, lists);
@@ -34,7 +35,6 @@ BalanceCheckOutcome CheckTracksForBalance(Session& session, UserInterface& ui)
         return BalanceCheckOutcome::OutOfBalance;
     }
     ui.ShowMessage(miditext::InBalance, ProgramTitle, MessageIcon::None);
-    ui.SetStatus(1, "");
     return BalanceCheckOutcome::InBalance;
 }
 

@@ -288,6 +288,23 @@ TEST_F(MidiCommandTest, CheckTracksForBalanceLeavesSuppressedTracksOut)
     EXPECT_EQ(ui.trackColumn[2], "1920");
 }
 
+TEST_F(MidiCommandTest, TheCheckingTextGoesAlsoWhenTheCheckFailsUnexpectedly)
+{
+    // A screen that cannot show the verdict (memory ran out on the way).
+    struct FailingVerdict : FakeUserInterface {
+        MessageResult ShowMessage(const std::string& text, const std::string& title, MessageIcon icon,
+                                  MessageButtons buttons) override
+        {
+            FakeUserInterface::ShowMessage(text, title, icon, buttons);
+            throw std::bad_alloc();
+        }
+    } failing;
+    OpenFixture("SONATA");
+    EXPECT_THROW((void)CheckTracksForBalance(session, failing), std::bad_alloc);
+    ASSERT_EQ(failing.LastMessage().text, "Tracks are in balance");
+    EXPECT_EQ(failing.status[1], "");
+}
+
 TEST_F(MidiCommandTest, CheckTracksForBalanceReportsATrackFileItCannotRead)
 {
     OpenFixture("SONATA");
