@@ -96,6 +96,7 @@ FileWriteResult FileReplacement::Begin()
     KeepPermissionsOf(target, fd);
     error = 0;
     written = 0;
+    started = 0;
     return result;
 }
 
@@ -105,14 +106,19 @@ bool FileReplacement::Write(std::string_view bytes)
         return false;
     }
     error = WriteAll(fd, bytes);
-    if (error == 0) {
-        // The disk starts on these bytes while the next part is made, so the
-        // flush in Commit has less left to wait for. Only a head start: the
-        // flush alone decides that the file is on the disk.
-        sync_file_range(fd, static_cast<off_t>(written), static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
-        written += bytes.size();
+    if (error != 0) {
+        return false;
     }
-    return error == 0;
+    written += bytes.size();
+    // Each megabyte goes to the disk while the next parts are made, so the
+    // flush in Commit has less left to wait for. Only a head start: the
+    // flush alone decides that the file is on the disk.
+    constexpr std::size_t headStart = 1 << 20;
+    if (written - started >= headStart) {
+        sync_file_range(fd, static_cast<off_t>(started), static_cast<off_t>(written - started), SYNC_FILE_RANGE_WRITE);
+        started = written;
+    }
+    return true;
 }
 
 FileWriteResult FileReplacement::Commit()

@@ -43,6 +43,7 @@ private:
     int fd = -1;
     int error = 0;  // the first failed write
     std::size_t written = 0;
+    std::size_t started = 0;  // bytes the disk was already asked to take
 };
 
 }  // namespace sorvanta
