@@ -5,6 +5,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
+#include "commands/MakeEditsDurable.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/RecoverInterruptedEdit.h"
 #include "commands/Session.h"
@@ -64,6 +65,9 @@ std::optional<int> OpenPieceForEdit(const std::string& argument, Session& sessio
 
 int SavePieceAndReport(Session& session, CliUserInterface& ui)
 {
+    if (!MakeEditsDurable(session, ui, ProgramTitle)) {
+        return ExitFailure;
+    }
     if (session.changedFlag) {
         const FileWriteResult written =
             WriteHeaderFile(session.headerPath, session.piece, session.fileDirectory);

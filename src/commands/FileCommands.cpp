@@ -1,6 +1,7 @@
 #include "commands/FileCommands.h"
 
 #include "commands/ChooseTracks.h"
+#include "commands/MakeEditsDurable.h"
 #include "commands/CommandMessages.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/RecentFiles.h"
@@ -63,6 +64,9 @@ bool FileExit(Session& session, UserInterface& ui, MainWindowView& view)
     if (!OfferToSaveChanges(session, ui, SavePrompt::BeforeExit)) {
         return false;
     }
+    // Edits that cannot be synced now are in the journal, which the next
+    // Open writes again: no reason to keep the program running either.
+    (void)MakeEditsDurable(session, ui, "Exit");
     // Losing the recent-file list is no reason to keep the program running.
     if (const FileWriteResult saved = RecentSave(session.recentFiles); !saved.Ok()) {
         ShowWriteFailure(ui, saved, "Exit");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "commands/MakeEditsDurable.h"
 #include "commands/RecentFiles.h"
 #include "commands/SaveChanges.h"
 #include "commands/Session.h"
@@ -92,6 +93,7 @@ void FileNew(Session& session, UserInterface& ui, MainWindowView& view)
 
     session.title = title;
     session.pieceDirectory = paths->PieceDirectory().string();
+    (void)MakeEditsDurable(session, ui, ProgramTitle);  // of the piece open until now
     session.journal.reset();
     view.SetTitleLabel(title);
     session.skipDialog = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "commands/MakeEditsDurable.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/RecoverInterruptedEdit.h"
 #include "commands/RecentFiles.h"
@@ -163,6 +164,9 @@ bool NeverSavedPiece(const std::string& path)
 
 void OpenPath(Session& session, UserInterface& ui, MainWindowView& view, std::string path)
 {
+    // The piece open so far is closed: its last edits go to the disk now, so
+    // that reopening it finds them finished.
+    (void)MakeEditsDurable(session, ui, ProgramTitle);
     const bool otherFileOfPiece = path.find(PieceExtension) != std::string::npos && !EndsWith(path, PieceExtension);
     if (otherFileOfPiece) {
         // Another file of a piece whose header file is sound opens that piece.

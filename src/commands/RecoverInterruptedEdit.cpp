@@ -1,5 +1,6 @@
 #include "commands/RecoverInterruptedEdit.h"
 
+#include "commands/ShowWriteFailure.h"
 #include "ports/ProgramInfo.h"
 #include "ports/UserInterface.h"
 #include "storage/EditJournal.h"
@@ -14,6 +15,13 @@ std::string InterruptedEditText(const std::string& description)
            "before that edit.";
 }
 
+std::string UnfinishedEditsText(int track, const std::string& description)
+{
+    return "The last edits of track " + std::to_string(track) + " (" + description +
+           ") had not all reached the disk when the program stopped, and the track file has been "
+           "changed since. They have been left out: the track is as it was found.";
+}
+
 std::vector<int> RecoverInterruptedEdit(const std::string& pieceDirectory, const std::string& title,
                                         UserInterface& ui)
 {
@@ -21,12 +29,19 @@ std::vector<int> RecoverInterruptedEdit(const std::string& pieceDirectory, const
         return {};
     }
     EditJournal journal(PiecePaths::InPieceDirectory(pieceDirectory, title));
-    const auto rolledBack = journal.Recover();
-    if (!rolledBack) {
+    const JournalRecovery recovery = journal.Recover();
+    for (const auto& [track, description] : recovery.leftAsFound) {
+        ui.ShowMessage(UnfinishedEditsText(track, description), ProgramTitle, MessageIcon::Exclamation);
+    }
+    if (recovery.writeFailure) {
+        ShowWriteFailure(ui, *recovery.writeFailure, ProgramTitle);
+    }
+    if (!recovery.rolledBack) {
         return {};
     }
-    ui.ShowMessage(InterruptedEditText(rolledBack->description), ProgramTitle, MessageIcon::Exclamation);
-    return rolledBack->Tracks();
+    ui.ShowMessage(InterruptedEditText(recovery.rolledBack->description), ProgramTitle,
+                   MessageIcon::Exclamation);
+    return recovery.rolledBack->Tracks();
 }
 
 }  // namespace sorvanta

@@ -1,6 +1,7 @@
 #include "commands/SaveChanges.h"
 
 #include "commands/CommandMessages.h"
+#include "commands/MakeEditsDurable.h"
 #include "commands/Session.h"
 #include "commands/ShowWriteFailure.h"
 #include "ports/UserInterface.h"
@@ -36,6 +37,9 @@ bool FileSave(Session& session, UserInterface& ui)
 {
     if (!session.fileOpenFlag) {
         ShowNoFileOpen(ui);
+        return false;
+    }
+    if (!MakeEditsDurable(session, ui, commandtext::SaveFileTitle)) {
         return false;
     }
     ui.SetStatus(1, "Saving File " + session.title + "...");

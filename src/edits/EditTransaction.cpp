@@ -351,14 +351,21 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     // The piece in memory stays as it was until the files are written, so
     // the screen may redraw from it meanwhile. A small write (an accepted
     // item) is done before a thread would have started.
-    const bool large = JournalBytes(entry) >= largeWriteBytes;
+    const std::size_t bytes = JournalBytes(entry);
+    const bool large = bytes >= largeWriteBytes;
     auto write = [&](auto work) { return large ? WhileScreenRedraws(ui, work) : work(); };
-    if (auto begun = write([&] { return journal->Begin(entry); }); !begun.Ok()) {
+    // A small edit, such as an Accept, costs one sync: its entry is written
+    // ahead and its tracks are synced later. A large one rolls back whole
+    // when cut short.
+    const bool writeAhead = bytes <= EditJournal::writeAheadLimit;
+    if (auto begun = write([&] { return writeAhead ? journal->WriteAhead(entry) : journal->Begin(entry); });
+        !begun.Ok()) {
         ShowWriteFailure(ui, begun, impl->description);
         return false;
     }
+    const TrackSync sync = writeAhead ? TrackSync::Later : TrackSync::Now;
     const FileWriteResult applied = write([&] {
-        FileWriteResult written = journal->Apply(entry, JournalSide::New);
+        FileWriteResult written = journal->Apply(entry, JournalSide::New, sync);
         // Whatever reached the tracks goes back; the journal keeps the old
         // bytes should even that fail.
         if (!written.Ok() && journal->Apply(entry, JournalSide::Old).Ok()) {
@@ -392,9 +399,11 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     } else if (compileInserted) {
         compileInserted();
     }
-    // Done: should this byte not reach the disk, the tracks holding the new
-    // records tell the next Open that the edit was finished.
-    (void)journal->SetState(entry, JournalState::Done, false);
+    if (!writeAhead) {
+        // Done: should this byte not reach the disk, the tracks holding the
+        // new records tell the next Open that the edit was finished.
+        (void)journal->SetState(entry, JournalState::Done, false);
+    }
     session.changedFlag = true;
     for (std::size_t i = 0; i < impl->operations.size(); ++i) {
         ui.LetScreenRedraw();

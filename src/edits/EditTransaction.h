@@ -28,10 +28,14 @@ enum class CompiledUpdate {
 //   1. the caller stages what each track becomes (Splice, SetEnd);
 //   2. Commit writes the old and the new bytes of every changed range to a
 //      journal in the piece directory and syncs it, writes the new records,
-//      syncs once, updates the compiled items, marks the journal complete,
-//      sets changedFlag and tells the piece's observers.
-// A program killed between 1 and the end of 2 leaves a journal that the next
-// Open rolls back (or forward, when every track was already written).
+//      updates the compiled items, sets changedFlag and tells the piece's
+//      observers. A small edit's entry says it is committed, and the track
+//      files are synced later (before its journal slot is reused, at Save
+//      and when the piece is closed); a large edit's entry says it is
+//      pending, the tracks are synced at once, and the entry is marked done.
+// A program (or machine) stopped at any point leaves a journal from which
+// the next Open rolls a pending edit back (or forward, when every track was
+// already written) and writes committed edits again.
 // This is the only code that writes track records.
 class EditTransaction {
 public:

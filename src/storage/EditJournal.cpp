@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "storage/OpenRegularFile.h"
+#include "storage/ReplaceFile.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -39,6 +40,13 @@ public:
     }
     int Get() const { return fd; }
     bool Ok() const { return fd >= 0; }
+    void Reset(int other)
+    {
+        if (fd >= 0) {
+            close(fd);
+        }
+        fd = other;
+    }
 
 private:
     int fd;
@@ -99,6 +107,22 @@ int SyncDirectory(const std::filesystem::path& directory)
         return errno;
     }
     return fsync(fd.Get()) == 0 ? 0 : errno;
+}
+
+// Pushes what was written to a track file to the disk; a file removed
+// since has nothing left to push.
+FileWriteResult SyncTrack(const std::filesystem::path& path)
+{
+    int opened = -1;
+    const FileReadResult open = OpenRegularFile(path, FileKind::TrackFile, O_RDONLY, opened);
+    const Descriptor fd(opened);
+    if (!fd.Ok()) {
+        if (open.errorNumber == ENOENT) {
+            return Written(path);
+        }
+        return {path.string(), open.errorNumber, open.reason};
+    }
+    return fdatasync(fd.Get()) == 0 ? Written(path) : Failure(path, errno);
 }
 
 // A record's contribution to its file's hash depends on its bytes and its
@@ -165,10 +189,15 @@ std::uint64_t Checksum(std::string_view text, std::string_view payload)
 // Entries are written over the slot's old one without changing its length
 // where they can, so syncing them stays a data write: lengths come in steps.
 constexpr std::size_t slotStep = 4096;
+// A committed entry of one step is kept in its slot's block of one shared
+// file instead: syncing the same file edit after edit is cheaper than
+// syncing a different one each time (the file system then writes each
+// file's inode too). A slot's entry is the newer of its two places.
+constexpr const char* sharedBlocksName = "ahead";
 
 bool IsKnownState(char state)
 {
-    return std::string_view("PDuUrX").find(state) != std::string_view::npos;
+    return std::string_view("PCDuUrX").find(state) != std::string_view::npos;
 }
 
 std::string OneLine(std::string text)
@@ -337,19 +366,22 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
     return entry;
 }
 
-std::optional<JournalEntry> ReadSlot(const std::filesystem::path& path, bool withBytes)
+// The entry in the bytes of the file at path from offset on, at most limit
+// of them: a slot file's whole length, or one block of the shared file.
+std::optional<JournalEntry> ReadEntry(const std::filesystem::path& path, off_t offset, std::size_t limit,
+                                      bool withBytes)
 {
     const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!fd.Ok() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!fd.Ok() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < offset) {
         return std::nullopt;
     }
-    const auto fileSize = static_cast<std::size_t>(status.st_size);
+    const std::size_t extent = std::min(static_cast<std::size_t>(status.st_size - offset), limit);
     std::string bytes;
-    if (ReadAt(fd.Get(), bytes, withBytes ? fileSize : std::min(fileSize, largestText), 0) != 0) {
+    if (ReadAt(fd.Get(), bytes, withBytes ? extent : std::min(extent, largestText), offset) != 0) {
         return std::nullopt;
     }
-    return ParseEntry(bytes, fileSize, withBytes);
+    return ParseEntry(bytes, extent, withBytes);
 }
 
 const std::string& SideBytes(const JournalRegion& region, JournalSide side)
@@ -376,6 +408,41 @@ std::vector<std::pair<int, std::vector<const JournalRegion*>>> RegionsByTrack(co
         found->second.push_back(&region);
     }
     return tracks;
+}
+
+bool Contains(const std::vector<int>& tracks, int track)
+{
+    return std::find(tracks.begin(), tracks.end(), track) != tracks.end();
+}
+
+// The regions of one track in an entry, in the order they were written.
+std::vector<const JournalRegion*> RegionsOf(const JournalEntry& entry, int track)
+{
+    std::vector<const JournalRegion*> regions;
+    for (const JournalRegion& region : entry.regions) {
+        if (region.track == track) {
+            regions.push_back(&region);
+        }
+    }
+    return regions;
+}
+
+// What a track file holds once the new sides of edits, oldest first, are
+// written over bytes as Apply writes them. Whatever mix of those writes
+// bytes held before, the result is the same.
+void WriteNewSides(std::string& bytes, const std::vector<JournalEntry>& edits, int track)
+{
+    for (const JournalEntry& edit : edits) {
+        const std::vector<const JournalRegion*> regions = RegionsOf(edit, track);
+        for (const JournalRegion* region : regions) {
+            const auto offset = static_cast<std::size_t>(region->first - 1) * trackRecordSize;
+            if (bytes.size() < offset) {
+                bytes.resize(offset, ' ');
+            }
+            bytes.replace(offset, region->newBytes.size(), region->newBytes);
+        }
+        bytes.resize(static_cast<std::size_t>(regions.front()->newRecords) * trackRecordSize, ' ');
+    }
 }
 
 }  // namespace
@@ -412,14 +479,40 @@ std::filesystem::path EditJournal::SlotPath(int slot) const
     return Folder() / ("edit" + std::to_string(slot));
 }
 
+std::filesystem::path EditJournal::PathOf(const JournalEntry& entry) const
+{
+    return entry.shared ? Folder() / sharedBlocksName : SlotPath(entry.slot);
+}
+
+off_t EditJournal::OffsetOf(const JournalEntry& entry)
+{
+    return entry.shared ? static_cast<off_t>(entry.slot) * static_cast<off_t>(slotStep) : 0;
+}
+
+std::optional<JournalEntry> EditJournal::ReadSlotEntry(int slot, bool shared, bool withBytes) const
+{
+    JournalEntry place;
+    place.slot = slot;
+    place.shared = shared;
+    auto entry = ReadEntry(PathOf(place), OffsetOf(place), shared ? slotStep : std::string::npos, withBytes);
+    if (entry) {
+        entry->slot = slot;
+        entry->shared = shared;
+    }
+    return entry;
+}
+
 void EditJournal::Load()
 {
     entries.clear();
     trackHashes.clear();
     for (int slot = 0; slot < slotCount; ++slot) {
-        if (auto entry = ReadSlot(SlotPath(slot), false)) {
-            entry->slot = slot;
-            entries.push_back(std::move(*entry));
+        auto own = ReadSlotEntry(slot, false, false);
+        auto block = ReadSlotEntry(slot, true, false);
+        if (block && (!own || block->sequence > own->sequence)) {
+            entries.push_back(std::move(*block));
+        } else if (own) {
+            entries.push_back(std::move(*own));
         }
     }
     std::sort(entries.begin(), entries.end(),
@@ -429,7 +522,7 @@ void EditJournal::Load()
 const JournalEntry* EditJournal::LastDone() const
 {
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->state == JournalState::Done) {
+        if (entry->state == JournalState::Done || entry->state == JournalState::Committed) {
             return &*entry;
         }
     }
@@ -459,7 +552,7 @@ int EditJournal::ChooseSlot() const
     }
     // Every slot holds an edit that can still be undone: the oldest goes.
     const auto oldest = std::find_if(entries.begin(), entries.end(), [](const JournalEntry& entry) {
-        return entry.state == JournalState::Done;
+        return entry.state == JournalState::Done || entry.state == JournalState::Committed;
     });
     return oldest != entries.end() ? oldest->slot : 0;
 }
@@ -480,14 +573,18 @@ void EditJournal::Store(const JournalEntry& entry)
 
 FileWriteResult EditJournal::Begin(JournalEntry& entry)
 {
-    // A new edit ends what could be redone.
-    for (JournalEntry& undone : entries) {
-        if (undone.state == JournalState::Undone) {
-            if (auto voided = SetState(undone, JournalState::Void, true); !voided.Ok()) {
-                return voided;
-            }
-        }
+    // Recovery rolls the committed edits of a track forward from the last
+    // edit of it in another form: what they wrote must be on disk first.
+    if (auto durable = MakeTracksDurable(entry.Tracks()); !durable.Ok()) {
+        return durable;
     }
+    return Write(entry, JournalState::Pending);
+}
+
+FileWriteResult EditJournal::WriteAhead(JournalEntry& entry) { return Write(entry, JournalState::Committed); }
+
+FileWriteResult EditJournal::MakeFolder()
+{
     std::error_code error;
     if (std::filesystem::create_directory(Folder(), error)) {
         if (const int synced = SyncDirectory(paths.PieceDirectory()); synced != 0) {
@@ -495,6 +592,20 @@ FileWriteResult EditJournal::Begin(JournalEntry& entry)
         }
     } else if (error) {
         return Failure(Folder(), error.value());
+    }
+    folderMade = true;
+    return Written(Folder());
+}
+
+FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
+{
+    // A new edit ends what could be redone.
+    for (JournalEntry& undone : entries) {
+        if (undone.state == JournalState::Undone) {
+            if (auto voided = SetState(undone, JournalState::Void, true); !voided.Ok()) {
+                return voided;
+            }
+        }
     }
     for (const int track : entry.Tracks()) {
         std::uint64_t hash = 0;
@@ -517,12 +628,70 @@ FileWriteResult EditJournal::Begin(JournalEntry& entry)
         }
     }
     entry.slot = ChooseSlot();
+    for (const JournalEntry& overwritten : entries) {
+        // Its bytes may be the only copy of what its tracks hold.
+        if (overwritten.slot == entry.slot && overwritten.state == JournalState::Committed) {
+            if (auto durable = MakeTracksDurable(overwritten.Tracks()); !durable.Ok()) {
+                return durable;
+            }
+        }
+    }
     entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
-    entry.state = JournalState::Pending;
+    entry.state = state;
 
-    const std::filesystem::path path = SlotPath(entry.slot);
     const std::string bytes = FormatEntry(entry);
-    const Descriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    entry.shared = state == JournalState::Committed && bytes.size() == slotStep;
+    if (auto written = entry.shared ? WriteBlock(entry, bytes) : WriteSlotFile(entry, bytes); !written.Ok()) {
+        return written;
+    }
+    Store(entry);
+    return Written(PathOf(entry));
+}
+
+FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::string& bytes)
+{
+    const std::filesystem::path path = PathOf(entry);
+    Descriptor fd(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    const bool made = !fd.Ok() && errno == ENOENT;
+    if (made) {
+        if (auto folder = MakeFolder(); !folder.Ok()) {
+            return folder;
+        }
+        fd.Reset(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    }
+    if (!fd.Ok()) {
+        return Failure(path, errno);
+    }
+    if (const int written = WriteAt(fd.Get(), bytes, OffsetOf(entry)); written != 0) {
+        return Failure(path, written);
+    }
+    if (fdatasync(fd.Get()) != 0) {
+        return Failure(path, errno);
+    }
+    if (made) {
+        if (const int synced = SyncDirectory(Folder()); synced != 0) {
+            return Failure(Folder(), synced);
+        }
+    }
+    return Written(path);
+}
+
+FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const std::string& bytes)
+{
+    const std::filesystem::path path = SlotPath(entry.slot);
+    if (!folderMade) {
+        if (auto made = MakeFolder(); !made.Ok()) {
+            return made;
+        }
+    }
+    Descriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd.Ok() && errno == ENOENT) {
+        // The folder was removed since this journal made it.
+        if (auto made = MakeFolder(); !made.Ok()) {
+            return made;
+        }
+        fd.Reset(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    }
     struct stat status {};
     if (!fd.Ok() || fstat(fd.Get(), &status) != 0) {
         return Failure(path, errno);
@@ -535,19 +704,31 @@ FileWriteResult EditJournal::Begin(JournalEntry& entry)
         fdatasync(fd.Get()) != 0) {
         return Failure(path, errno);
     }
-    Store(entry);
+    // A slot file made just now lasts only once its folder is synced.
+    if (status.st_size == 0) {
+        if (const int synced = SyncDirectory(Folder()); synced != 0) {
+            return Failure(Folder(), synced);
+        }
+    }
     return Written(path);
 }
 
 FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, bool sync)
 {
-    const std::filesystem::path path = SlotPath(entry.slot);
+    if (state == JournalState::Undoing || state == JournalState::Redoing) {
+        // As before an edit begun Pending: see Begin.
+        if (auto durable = MakeTracksDurable(entry.Tracks()); !durable.Ok()) {
+            return durable;
+        }
+    }
+    const std::filesystem::path path = PathOf(entry);
     const Descriptor fd(open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (!fd.Ok()) {
         return Failure(path, errno);
     }
     const char byte = static_cast<char>(state);
-    if (const int written = WriteAt(fd.Get(), std::string_view(&byte, 1), stateOffset); written != 0) {
+    if (const int written = WriteAt(fd.Get(), std::string_view(&byte, 1), OffsetOf(entry) + stateOffset);
+        written != 0) {
         return Failure(path, written);
     }
     if (sync && fdatasync(fd.Get()) != 0) {
@@ -562,7 +743,7 @@ FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, b
     return Written(path);
 }
 
-FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side) const
+FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, TrackSync sync) const
 {
     bool directoryChanged = false;
     for (const auto& [track, regions] : RegionsByTrack(entry)) {
@@ -604,14 +785,14 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side) 
         const off_t length = static_cast<off_t>(SideRecords(*regions.front(), side)) * trackRecordSize;
         struct stat status {};
         const bool cut = fstat(fd.Get(), &status) != 0 || status.st_size != length;
-        if ((cut && ftruncate(fd.Get(), length) != 0) || fdatasync(fd.Get()) != 0) {
+        if ((cut && ftruncate(fd.Get(), length) != 0) || (sync == TrackSync::Now && fdatasync(fd.Get()) != 0)) {
             trackHashes.erase(track);
             return Failure(path, errno);
         }
         trackHashes[track] = side == JournalSide::Old ? regions.front()->oldFileHash
                                                         : regions.back()->newFileHash;
     }
-    if (directoryChanged) {
+    if (directoryChanged && sync == TrackSync::Now) {
         if (const int synced = SyncDirectory(paths.PieceDirectory()); synced != 0) {
             return Failure(paths.PieceDirectory(), synced);
         }
@@ -642,22 +823,95 @@ std::optional<int> EditJournal::FirstTrackNotHolding(const JournalEntry& entry, 
     return std::nullopt;
 }
 
-std::optional<JournalEntry> EditJournal::Recover()
+FileWriteResult EditJournal::MakeTracksDurable()
+{
+    std::vector<int> tracks;
+    for (const JournalEntry& entry : entries) {
+        if (entry.state == JournalState::Committed) {
+            for (const int track : entry.Tracks()) {
+                tracks.push_back(track);
+            }
+        }
+    }
+    return MakeTracksDurable(tracks);
+}
+
+FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
+{
+    std::vector<int> synced;
+    for (const JournalEntry& entry : entries) {
+        if (entry.state != JournalState::Committed) {
+            continue;
+        }
+        for (const int track : entry.Tracks()) {
+            if (Contains(tracks, track) && !Contains(synced, track)) {
+                if (auto result = SyncTrack(paths.TrackFile(track)); !result.Ok()) {
+                    return result;
+                }
+                synced.push_back(track);
+            }
+        }
+    }
+    std::vector<JournalEntry*> settled;
+    bool madeFiles = false;
+    for (JournalEntry& entry : entries) {
+        const std::vector<int> touched = entry.Tracks();
+        if (entry.state == JournalState::Committed &&
+            std::all_of(touched.begin(), touched.end(), [&](int track) { return Contains(synced, track); })) {
+            settled.push_back(&entry);
+            madeFiles = madeFiles || std::any_of(entry.regions.begin(), entry.regions.end(),
+                                                 [](const JournalRegion& region) { return !region.existed; });
+        }
+    }
+    if (madeFiles) {
+        if (const int done = SyncDirectory(paths.PieceDirectory()); done != 0) {
+            return Failure(paths.PieceDirectory(), done);
+        }
+    }
+    // Unsynced: should a mark be lost, recovery finds the track holding the
+    // edit already and only syncs it again.
+    MarkDone(settled);
+    return Written(paths.PieceDirectory());
+}
+
+void EditJournal::MarkDone(const std::vector<JournalEntry*>& settled)
+{
+    // Most are blocks of the shared file: one open for all of them.
+    const std::filesystem::path shared = Folder() / sharedBlocksName;
+    const Descriptor fd(open(shared.c_str(), O_WRONLY | O_CLOEXEC));
+    const char done = static_cast<char>(JournalState::Done);
+    for (JournalEntry* entry : settled) {
+        if (!entry->shared) {
+            (void)SetState(*entry, JournalState::Done, false);
+        } else if (fd.Ok() && WriteAt(fd.Get(), std::string_view(&done, 1), OffsetOf(*entry) + stateOffset) == 0) {
+            entry->state = JournalState::Done;
+        }
+    }
+}
+
+JournalRecovery EditJournal::Recover()
 {
     Load();
-    std::optional<JournalEntry> rolledBack;
+    JournalRecovery recovery;
     for (JournalEntry& header : entries) {
         const bool unfinished = header.state == JournalState::Pending ||
                                 header.state == JournalState::Undoing ||
-                                header.state == JournalState::Redoing;
+                                header.state == JournalState::Redoing ||
+                                header.state == JournalState::Committed;
         if (!unfinished) {
             continue;
         }
-        auto entry = ReadSlot(SlotPath(header.slot), true);
+        auto entry = ReadWhole(header);
         if (!entry) {
+            if (header.state == JournalState::Committed) {
+                // Cut short while it was written: its tracks were never touched.
+                (void)SetState(header, JournalState::Void, false);
+            }
             continue;
         }
-        entry->slot = header.slot;
+        if (entry->state == JournalState::Committed) {
+            continue;  // below, with the other committed edits of its tracks
+        }
         if (entry->state == JournalState::Pending) {
             if (!FirstTrackNotHolding(*entry, JournalSide::New)) {
                 (void)SetState(header, JournalState::Done, true);
@@ -665,7 +919,7 @@ std::optional<JournalEntry> EditJournal::Recover()
             }
             if (Apply(*entry, JournalSide::Old).Ok()) {
                 (void)SetState(header, JournalState::Void, true);
-                rolledBack = header;
+                recovery.rolledBack = header;
             }
         } else if (entry->state == JournalState::Undoing) {
             if (Apply(*entry, JournalSide::Old).Ok()) {
@@ -675,16 +929,89 @@ std::optional<JournalEntry> EditJournal::Recover()
             (void)SetState(header, JournalState::Done, true);
         }
     }
-    return rolledBack;
+    RollCommittedEditsForward(recovery);
+    return recovery;
+}
+
+void EditJournal::RollCommittedEditsForward(JournalRecovery& recovery)
+{
+    // The committed edits of each track, oldest first, after its last edit
+    // in another form: that one synced the track before it began, so what
+    // the track held then is on disk.
+    std::map<int, std::vector<const JournalEntry*>> chains;
+    for (const JournalEntry& header : entries) {
+        for (const int track : header.Tracks()) {
+            if (header.state == JournalState::Committed) {
+                chains[track].push_back(&header);
+            } else if (header.state != JournalState::Void) {
+                chains[track].clear();
+            }
+        }
+    }
+    std::vector<std::uint64_t> leftOut;
+    std::vector<std::uint64_t> unwritten;
+    for (const auto& [track, chain] : chains) {
+        if (chain.empty()) {
+            continue;
+        }
+        std::vector<JournalEntry> edits;
+        for (const JournalEntry* header : chain) {
+            if (auto whole = ReadWhole(*header)) {
+                edits.push_back(std::move(*whole));
+            }
+        }
+        const TrackRewrite rewrite =
+            edits.size() == chain.size() ? RewriteTrack(track, edits) : TrackRewrite{TrackRewrite::ChangedSince, {}};
+        if (rewrite.outcome == TrackRewrite::Written) {
+            continue;
+        }
+        for (const JournalEntry* header : chain) {
+            (rewrite.outcome == TrackRewrite::ChangedSince ? leftOut : unwritten).push_back(header->sequence);
+        }
+        if (rewrite.outcome == TrackRewrite::ChangedSince) {
+            recovery.leftAsFound.push_back({track, chain.back()->description});
+        } else if (!recovery.writeFailure) {
+            recovery.writeFailure = rewrite.failure;
+        }
+    }
+    for (JournalEntry& header : entries) {
+        const auto has = [&](const std::vector<std::uint64_t>& list) {
+            return std::find(list.begin(), list.end(), header.sequence) != list.end();
+        };
+        if (header.state != JournalState::Committed || has(unwritten)) {
+            continue;  // one that could not be written is tried again at the next Open
+        }
+        (void)SetState(header, has(leftOut) ? JournalState::Void : JournalState::Done, false);
+    }
+}
+
+EditJournal::TrackRewrite EditJournal::RewriteTrack(int track, const std::vector<JournalEntry>& edits)
+{
+    const std::filesystem::path path = paths.TrackFile(track);
+    std::string found;
+    const FileReadResult read = ReadWholeFile(path, FileKind::TrackFile, found);
+    const bool missing = read.errorNumber == ENOENT;
+    if ((!read.Ok() && !missing) || (missing && RegionsOf(edits.front(), track).front()->existed)) {
+        return {TrackRewrite::ChangedSince, {}};
+    }
+    std::string bytes = found;
+    WriteNewSides(bytes, edits, track);
+    const std::uint64_t expected = RegionsOf(edits.back(), track).back()->newFileHash;
+    if (RecordsHash(bytes, 1) != expected) {
+        return {TrackRewrite::ChangedSince, {}};
+    }
+    // What the system had not written out when it stopped, or all of it.
+    FileWriteResult written = !missing && bytes == found ? SyncTrack(path) : ReplaceFile(path, bytes);
+    if (!written.Ok()) {
+        return {TrackRewrite::Failed, std::move(written)};
+    }
+    trackHashes[track] = expected;
+    return {TrackRewrite::Written, {}};
 }
 
 std::optional<JournalEntry> EditJournal::ReadWhole(const JournalEntry& header) const
 {
-    auto entry = ReadSlot(SlotPath(header.slot), true);
-    if (entry) {
-        entry->slot = header.slot;
-    }
-    return entry;
+    return ReadSlotEntry(header.slot, header.shared, true);
 }
 
 }  // namespace sorvanta

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "storage/FileWriteResult.h"
@@ -14,8 +18,9 @@ namespace sorvanta {
 
 // Where an edit stands, kept as one byte in its journal entry.
 enum class JournalState : char {
-    Pending = 'P',   // being written: the old bytes are safe, the new may be half there
-    Done = 'D',      // the track files hold the new bytes
+    Pending = 'P',    // being written: the old bytes are safe, the new may be half there
+    Committed = 'C',  // the entry is whole on disk; the track files' new bytes may not be yet
+    Done = 'D',       // the track files hold the new bytes, on disk
     Undoing = 'u',   // the old bytes are being put back
     Undone = 'U',    // the track files hold the old bytes again
     Redoing = 'r',   // the new bytes are being put back
@@ -43,6 +48,7 @@ struct JournalRegion {
 // One edit as the journal keeps it.
 struct JournalEntry {
     int slot = -1;
+    bool shared = false;  // kept in the slot's block of the shared file, not in a slot file
     std::uint64_t sequence = 0;
     JournalState state = JournalState::Void;
     std::string description;  // "Accept Item", for Undo's status line
@@ -55,6 +61,27 @@ struct JournalEntry {
 
 // Which side of an entry the track files are to hold.
 enum class JournalSide { Old, New };
+
+// Whether Apply syncs the track files it writes.
+enum class TrackSync {
+    Now,
+    // Left to the system to write out: the entry, Committed on disk, holds
+    // the bytes until the tracks are synced, and recovery writes them again.
+    Later,
+};
+
+// What opening a piece after a crash found in its journal.
+struct JournalRecovery {
+    // The edit rolled back because it was cut short, if one was.
+    std::optional<JournalEntry> rolledBack;
+    // Tracks whose committed edits could not be written again because the
+    // track file had been changed since (by hand, or by another program),
+    // with the newest of those edits: the file is left as it was found.
+    std::vector<std::pair<int, std::string>> leftAsFound;
+    // Committed edits that could not be written again for this failure; the
+    // next Open tries again.
+    std::optional<FileWriteResult> writeFailure;
+};
 
 // The journal of a piece: the last few edits, each in a slot file of a hidden
 // folder of the piece directory, with the bytes before and after, so that an
@@ -72,7 +99,7 @@ public:
     void Load();
     const std::vector<JournalEntry>& Entries() const { return entries; }
 
-    // The edit Undo takes back (the newest done one) and the one Redo does
+    // The edit Undo takes back (the newest done or committed one) and the one Redo does
     // again (the oldest undone one newer than every done one).
     const JournalEntry* LastDone() const;
     const JournalEntry* NextUndone() const;
@@ -80,23 +107,39 @@ public:
     // The entry with its record bytes, read back from its slot.
     std::optional<JournalEntry> ReadWhole(const JournalEntry& header) const;
 
-    // Gives the entry a slot and a sequence number and writes it, state
-    // Pending, durably, before any track file is touched.
+    // Two forms of writing an edit. Both give the entry a slot and a
+    // sequence number and write it durably before any track file is touched.
+    // Begin writes it Pending, for an edit that is then applied with
+    // TrackSync::Now and marked Done: cut short, it is rolled back whole.
     FileWriteResult Begin(JournalEntry& entry);
-    // Records a new state; durable when sync is set.
+    // WriteAhead writes it Committed, for an edit that is then applied with
+    // TrackSync::Later: one sync per edit. Cut short, or lost from the disk
+    // with the track writes not synced, it is rolled forward on Open.
+    FileWriteResult WriteAhead(JournalEntry& entry);
+    // The record bytes an entry holds up to which WriteAhead is the form to
+    // use (one Accept writes a few hundred).
+    static constexpr std::size_t writeAheadLimit = 64 * 1024;
+
+    // Records a new state; durable when sync is set. Undoing and Redoing
+    // first sync the tracks the committed edits wrote.
     FileWriteResult SetState(JournalEntry& entry, JournalState state, bool sync);
 
-    // Writes one side of the entry into the track files and syncs them: the
-    // regions, then the file lengths (an absent file is removed again).
-    FileWriteResult Apply(const JournalEntry& entry, JournalSide side) const;
+    // Writes one side of the entry into the track files: the regions, then
+    // the file lengths (an absent file is removed again).
+    FileWriteResult Apply(const JournalEntry& entry, JournalSide side, TrackSync sync = TrackSync::Now) const;
     // Whether the track files hold that side of the entry; the track that
     // does not, when one does not.
     std::optional<int> FirstTrackNotHolding(const JournalEntry& entry, JournalSide side) const;
 
+    // Syncs every track file that committed edits wrote and marks them
+    // Done, as at Save and when the piece is closed.
+    FileWriteResult MakeTracksDurable();
+
     // After a crash: an entry left Pending is finished when every track
     // already holds its new side, else rolled back; a half undo or redo is
-    // carried through. Answers the edit rolled back, if one was.
-    std::optional<JournalEntry> Recover();
+    // carried through; the committed edits of each track are written again,
+    // oldest first, unless the track was changed since.
+    JournalRecovery Recover();
 
     const PiecePaths& Paths() const { return paths; }
 
@@ -104,14 +147,32 @@ private:
     std::uint64_t TrackHash(int track) const;
     std::filesystem::path Folder() const;
     std::filesystem::path SlotPath(int slot) const;
+    std::filesystem::path PathOf(const JournalEntry& entry) const;
+    static off_t OffsetOf(const JournalEntry& entry);
+    std::optional<JournalEntry> ReadSlotEntry(int slot, bool shared, bool withBytes) const;
     int ChooseSlot() const;
+    FileWriteResult MakeFolder();
+    FileWriteResult Write(JournalEntry& entry, JournalState state);
+    FileWriteResult WriteBlock(const JournalEntry& entry, const std::string& bytes);
+    FileWriteResult WriteSlotFile(const JournalEntry& entry, const std::string& bytes);
     void Store(const JournalEntry& entry);
+    FileWriteResult MakeTracksDurable(const std::vector<int>& tracks);
+    void MarkDone(const std::vector<JournalEntry*>& settled);
+    void RollCommittedEditsForward(JournalRecovery& recovery);
+    struct TrackRewrite {
+        enum Outcome { Written, ChangedSince, Failed } outcome;
+        FileWriteResult failure;
+    };
+    // Brings a track to the new side of its committed edits, oldest first,
+    // from whatever mix of their writes reached the disk.
+    TrackRewrite RewriteTrack(int track, const std::vector<JournalEntry>& edits);
 
     PiecePaths paths;
     std::vector<JournalEntry> entries;  // in sequence order
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.
     mutable std::map<int, std::uint64_t> trackHashes;
+    bool folderMade = false;  // by this journal, so that an edit need not ask
 };
 
 }  // namespace sorvanta
