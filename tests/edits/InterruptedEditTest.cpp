@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -149,6 +150,232 @@ TEST_F(InterruptedEdit, AJournalSlotHalfOverwrittenIsIgnored)
     WriteBytes(slot, bytes);
     EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
     EXPECT_EQ(FileBytes(TrackPath(2)), before);
+}
+
+// The form every Accept takes: the entry written ahead, Committed, and the
+// track records written after it without a sync of their own.
+class WrittenAhead : public InterruptedEdit {
+protected:
+    std::optional<EditJournal> journal;
+
+    void SetUp() override
+    {
+        InterruptedEdit::SetUp();
+        journal.emplace(PiecePaths::InPieceDirectory(session.pieceDirectory, session.title));
+        journal->Load();
+    }
+
+    // Item `first` of track 2 becomes record, as Accept makes it; at the end
+    // marker the item is appended and the marker follows it.
+    JournalEntry Accept(int first, const TrackRecord& record)
+    {
+        const std::string before = FileBytes(TrackPath(2));
+        const int oldRecords = static_cast<int>(before.size() / 27);
+        JournalRegion region;
+        region.track = 2;
+        region.first = first;
+        region.oldRecords = oldRecords;
+        region.newBytes = FormatTrackRecord(record) + (first == oldRecords ? endBytes : "");
+        region.newRecords = std::max(oldRecords, first - 1 + static_cast<int>(region.newBytes.size() / 27));
+        region.oldBytes = before.substr(static_cast<std::size_t>(first - 1) * 27, region.newBytes.size());
+        JournalEntry entry;
+        entry.description = "Accept Item";
+        entry.regions.push_back(region);
+        EXPECT_TRUE(journal->WriteAhead(entry).Ok());
+        EXPECT_TRUE(journal->Apply(entry, JournalSide::New, TrackSync::Later).Ok());
+        return entry;
+    }
+
+    std::vector<JournalState> StatesOnDisk() const
+    {
+        std::vector<JournalState> states;
+        const EditJournal onDisk = Journal();
+        for (const JournalEntry& entry : onDisk.Entries()) {
+            states.push_back(entry.state);
+        }
+        return states;
+    }
+};
+
+// What a machine that stopped may leave of two accepts whose records were
+// never synced: the track file as before them with any of their writes.
+TEST_F(WrittenAhead, OpenWritesCommittedEditsAgainFromWhateverReachedTheDisk)
+{
+    const std::string before = FileBytes(TrackPath(2));
+    const JournalEntry edit = Accept(10, Numbered(5000));     // an item changed in place
+    const std::string afterEdit = FileBytes(TrackPath(2));
+    const JournalEntry append = Accept(101, Numbered(6000));  // one appended over the end marker
+    const std::string after = FileBytes(TrackPath(2));
+    ASSERT_EQ(StatesOnDisk(), (std::vector{JournalState::Committed, JournalState::Committed}));
+
+    auto written = [](std::string bytes, const JournalEntry& entry) {
+        const JournalRegion& region = entry.regions[0];
+        return bytes.replace(static_cast<std::size_t>(region.first - 1) * 27, region.newBytes.size(),
+                             region.newBytes);
+    };
+    const struct {
+        const char* reachedTheDisk;
+        std::string track;
+    } cases[] = {
+        {"neither write", before},
+        {"the first write only", written(before, edit)},
+        {"the second write only", written(before, append)},
+        {"both writes", after},
+    };
+    const fs::path keptJournal = scratch.Path() / "journal";
+    fs::copy(fs::path(session.pieceDirectory) / EditJournal::folderName, keptJournal);
+    for (const auto& crash : cases) {
+        SCOPED_TRACE(crash.reachedTheDisk);
+        fs::remove_all(fs::path(session.pieceDirectory) / EditJournal::folderName);
+        fs::copy(keptJournal, fs::path(session.pieceDirectory) / EditJournal::folderName);
+        WriteBytes(TrackPath(2), crash.track);
+        ui.messages.clear();
+
+        EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(FileBytes(TrackPath(2)), after);
+        EXPECT_EQ(StatesOnDisk(), (std::vector{JournalState::Done, JournalState::Done}));
+        // Both are in the history, the last one first.
+        session.journal.reset();
+        session.piece.itemCount[2] = 101;
+        ASSERT_EQ(UndoLastEdit(session, ui).outcome, UndoOutcome::Done);
+        EXPECT_EQ(FileBytes(TrackPath(2)), afterEdit);
+        ASSERT_EQ(UndoLastEdit(session, ui).outcome, UndoOutcome::Done);
+        EXPECT_EQ(FileBytes(TrackPath(2)), before);
+    }
+}
+
+TEST_F(WrittenAhead, ATrackChangedSinceIsLeftAsFoundAndTheUserTold)
+{
+    const std::string before = FileBytes(TrackPath(2));
+    (void)Accept(101, Numbered(6000));
+    // The accept never reached the disk, and the file was edited by hand.
+    std::string changed = before;
+    changed.replace(4 * 27, 27, FormatTrackRecord({"G", "3", "h", "0", "90", "1"}));
+    WriteBytes(TrackPath(2), changed);
+
+    EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+    EXPECT_EQ(FileBytes(TrackPath(2)), changed);
+    ASSERT_EQ(ui.messages.size(), 1U);
+    EXPECT_EQ(ui.LastMessage().text, UnfinishedEditsText(2, "Accept Item"));
+    // The edit is out of the history, and the next Open has nothing to say.
+    EXPECT_EQ(Journal().LastDone(), nullptr);
+    ui.messages.clear();
+    EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(FileBytes(TrackPath(2)), changed);
+}
+
+TEST_F(WrittenAhead, AnEntryCutShortWhileItWasWrittenIsDropped)
+{
+    const std::string before = FileBytes(TrackPath(2));
+    const JournalEntry entry = Accept(101, Numbered(6000));
+    WriteBytes(TrackPath(2), before);  // the track was never written
+    const fs::path blocks = fs::path(session.pieceDirectory) / EditJournal::folderName / "ahead";
+    std::string bytes = FileBytes(blocks);
+    const std::size_t payload = bytes.find("\nend\n", static_cast<std::size_t>(entry.slot) * 4096) + 5;
+    bytes[payload + 3] = bytes[payload + 3] == 'X' ? 'Y' : 'X';
+    WriteBytes(blocks, bytes);
+
+    EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(FileBytes(TrackPath(2)), before);
+    EXPECT_EQ(Journal().LastDone(), nullptr);
+}
+
+// A journal slot written ahead may hold the only copy of its records: before
+// it is reused, its track is synced, and the edits of that track since are
+// marked done; a track that cannot be synced keeps the slot as it is.
+TEST_F(WrittenAhead, ASlotIsReusedOnlyOnceItsTrackIsSynced)
+{
+    auto accept = [&](int track, int item) {
+        EditTransaction edit(session, ui, "Accept Item");
+        edit.Splice(track, item, 0, {Numbered(item)});
+        return edit.Commit(CompiledUpdate::MoveWithRecords);
+    };
+    for (int i = 0; i < EditJournal::slotCount; ++i) {
+        ASSERT_TRUE(accept(2, 101 + i));
+    }
+    EXPECT_EQ(StatesOnDisk(), std::vector<JournalState>(EditJournal::slotCount, JournalState::Committed));
+
+    // Track 2 cannot be synced: an edit of track 3 may not take the slot of
+    // the first accept.
+    const fs::path aside = scratch.Path() / "aside";
+    fs::rename(TrackPath(2), aside);
+    fs::create_directory(TrackPath(2));
+    EXPECT_FALSE(accept(3, 1));
+    EXPECT_FALSE(ui.messages.empty());
+    const EditJournal unchanged = Journal();
+    ASSERT_EQ(unchanged.Entries().size(), static_cast<std::size_t>(EditJournal::slotCount));
+    EXPECT_EQ(unchanged.Entries().front().sequence, 1U);
+    EXPECT_TRUE(unchanged.ReadWhole(unchanged.Entries().front()));
+    EXPECT_FALSE(fs::exists(TrackPath(3)));
+
+    fs::remove(TrackPath(2));
+    fs::rename(aside, TrackPath(2));
+    ASSERT_TRUE(accept(3, 1));
+    std::vector<JournalState> expected(EditJournal::slotCount - 1, JournalState::Done);
+    expected.push_back(JournalState::Committed);
+    EXPECT_EQ(StatesOnDisk(), expected);
+    EXPECT_EQ(Journal().Entries().front().sequence, 2U);
+}
+
+// Small edits, each written ahead, under random kills: every edit that
+// returned is in the track, and at most the one under way when the kill
+// came besides.
+TEST_F(InterruptedEdit, KilledBetweenSmallEditsThePieceOpensWithEveryFinishedOne)
+{
+    auto expectedAfter = [&](int edits) {
+        std::vector<TrackRecord> records = melody;
+        for (int k = 1; k <= edits; ++k) {
+            records[static_cast<std::size_t>(k % 100)] = Numbered(1000 + k);
+        }
+        return RecordsBytes(records) + endBytes;
+    };
+    std::mt19937 random(20261221);
+    int finished = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            FakeUserInterface quiet;
+            session.journal.reset();
+            for (int k = finished + 1;; ++k) {
+                EditTransaction edit(session, quiet, "Accept Item");
+                edit.Replace(2, k % 100 + 1, {Numbered(1000 + k)});
+                if (!edit.Commit(CompiledUpdate::MoveWithRecords) || write(pipeEnds[1], &k, sizeof k) != sizeof k) {
+                    _exit(4);
+                }
+            }
+        }
+        close(pipeEnds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << status;
+        for (int k; read(pipeEnds[0], &k, sizeof k) == sizeof k;) {
+            finished = std::max(finished, k);
+        }
+        close(pipeEnds[0]);
+
+        EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+        const std::string track = FileBytes(TrackPath(2));
+        if (track == expectedAfter(finished + 1)) {
+            ++finished;
+        }
+        ASSERT_EQ(track, expectedAfter(finished));
+        const EditJournal journal = Journal();
+        for (const JournalEntry& entry : journal.Entries()) {
+            EXPECT_NE(entry.state, JournalState::Committed);
+        }
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_GT(finished, 20) << "the child hardly ran";
 }
 
 // A child process inserts a large block into the middle of a track again and
