@@ -41,6 +41,10 @@ std::optional<int> OpenPieceSession(const std::string& argument, Session& sessio
     session.headerPath = location->headerFile.string();
     session.fileOpenFlag = true;
     session.trackEnableMask = NewTrackEnableMask();
+    // The track files as the window would open them: an edit cut short
+    // rolled back, the last ones written again should they not have
+    // reached the disk.
+    (void)RecoverInterruptedEdit(session.pieceDirectory, session.title, ui);
     return std::nullopt;
 }
 
@@ -51,7 +55,6 @@ std::optional<int> OpenPieceForEdit(const std::string& argument, Session& sessio
     if (const auto failed = OpenPieceSession(argument, session, ui)) {
         return failed;
     }
-    (void)RecoverInterruptedEdit(session.pieceDirectory, session.title, ui);
     // Blank places an insert left are items waiting for their notes, as
     // the window holds them, not data errors.
     const std::string everyTrack(static_cast<std::size_t>(session.piece.TrackCount()), '1');

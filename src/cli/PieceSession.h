@@ -15,7 +15,8 @@ class CliUserInterface;
 
 // Opens the piece named by a PIECE argument into session for a command that
 // recompiles every track: the piece values read as for recalc, the tables
-// sized and empty, the piece marked open, no track suppressed. Returns
+// sized and empty, the piece marked open, no track suppressed, the track
+// files recovered from the journal as Open recovers them. Returns
 // nothing on success, else the exit status (the problem has been reported).
 [[nodiscard]] std::optional<int> OpenPieceSession(const std::string& argument, Session& session,
                                                   CliUserInterface& ui);

@@ -4,6 +4,7 @@
 #include "cli/CliUserInterface.h"
 #include "cli/PieceArgument.h"
 #include "commands/RecalculateTracks.h"
+#include "commands/RecoverInterruptedEdit.h"
 #include "commands/ShowWriteFailure.h"
 #include "model/AllocatePiece.h"
 #include "model/Piece.h"
@@ -31,6 +32,7 @@ int RunRecalc(const CliArguments& args, CliUserInterface& ui)
         ShowTableProblem(ui, sized);
         return ExitFailure;
     }
+    (void)RecoverInterruptedEdit(location->pieceDirectory.string(), location->title, ui);
     const PiecePaths paths = PiecePaths::InPieceDirectory(location->pieceDirectory, location->title);
     const std::string everyTrack(static_cast<std::size_t>(piece.header.trackCount), '1');
     if (!RecalculateTracks(piece, paths, everyTrack, ui, false).Ok()) {

@@ -505,6 +505,7 @@ std::optional<JournalEntry> EditJournal::ReadSlotEntry(int slot, bool shared, bo
 void EditJournal::Load()
 {
     entries.clear();
+    unmarked.clear();
     trackHashes.clear();
     for (int slot = 0; slot < slotCount; ++slot) {
         auto own = ReadSlotEntry(slot, false, false);
@@ -833,7 +834,11 @@ FileWriteResult EditJournal::MakeTracksDurable()
             }
         }
     }
-    return MakeTracksDurable(tracks);
+    if (auto synced = MakeTracksDurable(tracks); !synced.Ok()) {
+        return synced;
+    }
+    WriteDoneMarks();
+    return Written(paths.PieceDirectory());
 }
 
 FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
@@ -868,25 +873,36 @@ FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
             return Failure(paths.PieceDirectory(), done);
         }
     }
-    // Unsynced: should a mark be lost, recovery finds the track holding the
-    // edit already and only syncs it again.
-    MarkDone(settled);
+    // Marked in memory only: a mark written now would be one more page for
+    // the next edit's sync to write. Should the journal say Committed still
+    // when the program stops, recovery finds the track holding the edit and
+    // only syncs it again.
+    for (JournalEntry* entry : settled) {
+        entry->state = JournalState::Done;
+        unmarked.push_back(entry->sequence);
+    }
     return Written(paths.PieceDirectory());
 }
 
-void EditJournal::MarkDone(const std::vector<JournalEntry*>& settled)
+void EditJournal::WriteDoneMarks()
 {
     // Most are blocks of the shared file: one open for all of them.
     const std::filesystem::path shared = Folder() / sharedBlocksName;
     const Descriptor fd(open(shared.c_str(), O_WRONLY | O_CLOEXEC));
     const char done = static_cast<char>(JournalState::Done);
-    for (JournalEntry* entry : settled) {
-        if (!entry->shared) {
-            (void)SetState(*entry, JournalState::Done, false);
-        } else if (fd.Ok() && WriteAt(fd.Get(), std::string_view(&done, 1), OffsetOf(*entry) + stateOffset) == 0) {
-            entry->state = JournalState::Done;
+    for (JournalEntry& entry : entries) {
+        if (entry.state != JournalState::Done ||
+            std::find(unmarked.begin(), unmarked.end(), entry.sequence) == unmarked.end()) {
+            continue;
+        }
+        if (!entry.shared) {
+            (void)SetState(entry, JournalState::Done, false);
+        } else if (fd.Ok()) {
+            // Unsynced: see MakeTracksDurable.
+            (void)WriteAt(fd.Get(), std::string_view(&done, 1), OffsetOf(entry) + stateOffset);
         }
     }
+    unmarked.clear();
 }
 
 JournalRecovery EditJournal::Recover()

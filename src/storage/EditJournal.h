@@ -132,7 +132,7 @@ public:
     std::optional<int> FirstTrackNotHolding(const JournalEntry& entry, JournalSide side) const;
 
     // Syncs every track file that committed edits wrote and marks them
-    // Done, as at Save and when the piece is closed.
+    // Done on disk, as at Save and when the piece is closed.
     FileWriteResult MakeTracksDurable();
 
     // After a crash: an entry left Pending is finished when every track
@@ -157,7 +157,7 @@ private:
     FileWriteResult WriteSlotFile(const JournalEntry& entry, const std::string& bytes);
     void Store(const JournalEntry& entry);
     FileWriteResult MakeTracksDurable(const std::vector<int>& tracks);
-    void MarkDone(const std::vector<JournalEntry*>& settled);
+    void WriteDoneMarks();
     void RollCommittedEditsForward(JournalRecovery& recovery);
     struct TrackRewrite {
         enum Outcome { Written, ChangedSince, Failed } outcome;
@@ -173,6 +173,8 @@ private:
     // does not read a whole track to know it.
     mutable std::map<int, std::uint64_t> trackHashes;
     bool folderMade = false;  // by this journal, so that an edit need not ask
+    // Edits found done by a sync whose entries still say Committed on disk.
+    std::vector<std::uint64_t> unmarked;
 };
 
 }  // namespace sorvanta

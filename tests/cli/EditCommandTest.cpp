@@ -67,6 +67,33 @@ TEST_F(EditCommand, EditsAreWrittenAndUndoneByteForByte)
     EXPECT_EQ(RunCli({"redo", piece.string()}).exitCode, 1);
 }
 
+// A machine that stops may leave the last edits in the journal alone: the
+// commands that read the track files write them again first, as Open does.
+TEST_F(EditCommand, ScriptsReadTheTracksAsOpenWouldRecoverThemAfterACrash)
+{
+    const std::string before = FileBytes(track2);
+    const auto revised = RunCli({"edit", "revise-bar-numbers", piece.string(), "--track", "2", "--from-item", "5",
+                                 "--to-item", "8", "--offset", "10"});
+    ASSERT_EQ(revised.exitCode, 0) << revised.err;
+    const std::string after = FileBytes(track2);
+    ASSERT_NE(after, before);
+    // The edit as committed to the journal (the state byte of the first
+    // block) with the track write lost.
+    const fs::path blocks = piece / ".journal" / "ahead";
+    std::string journal = FileBytes(blocks);
+    ASSERT_EQ(journal.substr(0, 18), "SORVANTA EDIT 1\nD\n");
+    journal[16] = 'C';
+    for (const char* command : {"recalc", "balance"}) {
+        SCOPED_TRACE(command);
+        testing::WriteBytes(blocks, journal);
+        testing::WriteBytes(track2, before);
+        const auto run = RunCli({command, piece.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(FileBytes(track2), after);
+    }
+}
+
 TEST_F(EditCommand, ExitCodesTellRefusalsFromUsageErrors)
 {
     const std::string before = FileBytes(track2);

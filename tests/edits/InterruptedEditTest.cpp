@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "commands/RecoverInterruptedEdit.h"
+#include "commands/SaveChanges.h"
 #include "commands/Session.h"
 #include "edits/EditTransaction.h"
 #include "edits/UndoEdit.h"
@@ -285,7 +286,7 @@ TEST_F(WrittenAhead, AnEntryCutShortWhileItWasWrittenIsDropped)
 
 // A journal slot written ahead may hold the only copy of its records: before
 // it is reused, its track is synced, and the edits of that track since are
-// marked done; a track that cannot be synced keeps the slot as it is.
+// settled with it; a track that cannot be synced keeps the slot as it is.
 TEST_F(WrittenAhead, ASlotIsReusedOnlyOnceItsTrackIsSynced)
 {
     auto accept = [&](int track, int item) {
@@ -314,10 +315,29 @@ TEST_F(WrittenAhead, ASlotIsReusedOnlyOnceItsTrackIsSynced)
     fs::remove(TrackPath(2));
     fs::rename(aside, TrackPath(2));
     ASSERT_TRUE(accept(3, 1));
+    EXPECT_EQ(Journal().Entries().front().sequence, 2U);
+    // The sync settled every accept of track 2 (marked on disk at the next
+    // Save), so the next slots are taken without another.
     std::vector<JournalState> expected(EditJournal::slotCount - 1, JournalState::Done);
     expected.push_back(JournalState::Committed);
-    EXPECT_EQ(StatesOnDisk(), expected);
-    EXPECT_EQ(Journal().Entries().front().sequence, 2U);
+    std::vector<JournalState> inMemory;
+    for (const JournalEntry& entry : session.journal->Entries()) {
+        inMemory.push_back(entry.state);
+    }
+    EXPECT_EQ(inMemory, expected);
+}
+
+TEST_F(WrittenAhead, SaveSyncsTheTracksAndMarksTheirEditsDone)
+{
+    for (int item : {101, 102}) {
+        EditTransaction edit(session, ui, "Accept Item");
+        edit.Splice(2, item, 0, {Numbered(item)});
+        ASSERT_TRUE(edit.Commit(CompiledUpdate::MoveWithRecords));
+    }
+    EXPECT_EQ(StatesOnDisk(), (std::vector{JournalState::Committed, JournalState::Committed}));
+    session.headerPath = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title).HeaderFile().string();
+    ASSERT_TRUE(FileSave(session, ui));
+    EXPECT_EQ(StatesOnDisk(), (std::vector{JournalState::Done, JournalState::Done}));
 }
 
 // Small edits, each written ahead, under random kills: every edit that
