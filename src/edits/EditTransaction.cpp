@@ -1,5 +1,7 @@
 #include "edits/EditTransaction.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -321,8 +323,8 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     for (const auto& [track, operations] : impl->operations) {
         ui.LetScreenRedraw();
         const std::filesystem::path path = paths.TrackFile(track);
-        std::error_code ignored;
-        const bool existed = std::filesystem::exists(path, ignored);
+        // access, not stat: see TrackFile::Refresh.
+        const bool existed = access(path.c_str(), F_OK) == 0;
         TrackFile own;
         TrackFile* file = impl->OpenFileOf(track);
         if (file == nullptr && existed) {

@@ -784,8 +784,8 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, 
             return Failure(path, error);
         }
         const off_t length = static_cast<off_t>(SideRecords(*regions.front(), side)) * trackRecordSize;
-        struct stat status {};
-        const bool cut = fstat(fd.Get(), &status) != 0 || status.st_size != length;
+        // lseek, not fstat: see TrackFile::Refresh.
+        const bool cut = lseek(fd.Get(), 0, SEEK_END) != length;
         if ((cut && ftruncate(fd.Get(), length) != 0) || (sync == TrackSync::Now && fdatasync(fd.Get()) != 0)) {
             trackHashes.erase(track);
             return Failure(path, errno);

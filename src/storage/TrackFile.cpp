@@ -389,11 +389,15 @@ TrackFileResult TrackFile::Refresh()
     if (descriptor < 0) {
         return Success(filePath);
     }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
+    // The length from lseek, not fstat: a file asked for its times is
+    // stamped to the nanosecond at its next write, which dirties its inode,
+    // and every sync then writes the inode block (shared with the journal's
+    // files) again.
+    const off_t length = lseek(descriptor, 0, SEEK_END);
+    if (length < 0) {
         return SystemError(errno);
     }
-    recordCount = static_cast<int>(status.st_size / trackRecordSize);
+    recordCount = static_cast<int>(length / trackRecordSize);
     return Success(filePath);
 }
 
