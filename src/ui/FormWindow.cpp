@@ -263,10 +263,8 @@ DialogOutcome FormWindow::Run()
 
 void FormWindow::FitTitle()
 {
-    adjustSize();
-    const int titleWidth = TitleWidth(*this);
-    if (width() < titleWidth)
-        resize(titleWidth, height());
+    // A minimum, not a size: placing the dialog fits it to its boxes again.
+    setMinimumWidth(TitleWidth(*this));
 }
 
 void FormWindow::ShowFormState()

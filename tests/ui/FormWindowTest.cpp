@@ -1,6 +1,7 @@
 // The one dialog window, built from the table of a real dialog (Revise Bar
 // Numbers) and driven by real key events.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,21 @@ protected:
     DialogForm form = Revise::Form(5);
     FormWindow window{form, nullptr, false};
 };
+
+// A dialog of one short box is still as wide as its title: the window's
+// placement fits it to its boxes, and must not cut the title.
+TEST(FormWindowTitle, ANarrowDialogIsAsWideAsItsTitle)
+{
+    DialogForm narrow("frmNarrow", "Series of Tempos Prep, a Title Far Wider Than Its Box");
+    narrow.AddText("txtBox", "Box");
+    FormWindow window{narrow, nullptr, false};
+    int shownWidth = 0;
+    RunWhileShowing(window, [&] { shownWidth = window.width(); });
+    QFont bold = window.font();
+    bold.setBold(true);
+    EXPECT_GE(shownWidth, QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 100)
+        << "the title is cut off";
+}
 
 TEST_F(FormWindowTest, ControlsAreNamedAndCaptionedFromTheTable)
 {
