@@ -26,59 +26,12 @@
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
 #include "ui/WindowApplication.h"
+#include "WindowBenchPiece.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int trackCount = 16;
-constexpr int itemsPerTrack = 32766;
-constexpr const char* title = "BENCH";
-
-std::string Field(const std::string& text, std::size_t width)
-{
-    std::string field = text.substr(0, width);
-    field.resize(width, ' ');
-    return field;
-}
-
-std::string Record(const std::string& note, const std::string& octave, const std::string& value,
-                   const std::string& dynamics, int bar)
-{
-    return Field(note, 5) + Field(octave, 1) + Field(value, 10) + Field("0", 4) + Field(dynamics, 3) +
-           Field(std::to_string(bar), 4);
-}
-
-// Every track holds quarter notes (or quarter rests where notes are not
-// allowed), so the piece is in balance and every command does all its work.
-void WriteTrackFile(const fs::path& file, int track)
-{
-    static const char* notes[] = {"C", "D", "E", "F", "G", "A", "B", "C#", "Eb"};
-    const bool sounding = track >= 2 && track <= 13;
-    std::string bytes;
-    bytes.reserve((itemsPerTrack + 1) * 27);
-    for (int item = 1; item <= itemsPerTrack; ++item) {
-        const int bar = (item - 1) / 4 + 1;
-        if (sounding)
-            bytes += Record(notes[(item + track) % 9], "4", "q", "64", bar);
-        else
-            bytes += Record("R", "", "q", "", bar);
-    }
-    bytes += Field("END", 27);
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-fs::path MakePiece(const fs::path& fileDirectory)
-{
-    const fs::path pieceDirectory = fileDirectory / (std::string(title) + ".PCR");
-    fs::create_directories(pieceDirectory);
-    for (int track = 1; track <= trackCount; ++track) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%s%02d", title, track);
-        WriteTrackFile(pieceDirectory / name, track);
-    }
-    return pieceDirectory;
-}
+using namespace bench;
 
 double RunCli(const QString& cli, const QStringList& arguments)
 {
@@ -189,14 +142,8 @@ int main(int argc, char* argv[])
         return 1;
     const fs::path fileDirectory = fs::path(scratch) / "music";
     const fs::path pieceDirectory = MakePiece(fileDirectory);
-    const fs::path headerFile = pieceDirectory / (std::string(title) + ".PCR");
     const QString piece = QString::fromStdString(pieceDirectory.string());
-    {
-        std::ofstream profile(fs::path(scratch) / "sorvanta.ini", std::ios::binary);
-        profile << "[sorvanta]\r\nFile Path=" << fileDirectory.string() << "\r\nFile1=" << headerFile.string()
-                << "\r\nNts=" << itemsPerTrack + 1 << "\r\nResolution= 0\r\n";
-    }
-    ::setenv("SORVANTA_PROFILE", (fs::path(scratch) / "sorvanta.ini").c_str(), 1);
+    UseBenchProfile(fs::path(scratch), fileDirectory, pieceDirectory);
     // The help file lies beside the programs, one directory up.
     const std::string path = (QCoreApplication::applicationDirPath() + "/..").toStdString() + ":" +
                              (getenv("PATH") ? getenv("PATH") : "");

@@ -32,54 +32,14 @@
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
 #include "ui/WindowApplication.h"
+#include "WindowBenchPiece.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace bench;
 
-constexpr int trackCount = 16;
-constexpr int itemsPerTrack = 32766;
 constexpr int lastBar = (itemsPerTrack - 1) / 4 + 1;
-constexpr const char* title = "BENCH";
-
-std::string Field(const std::string& text, std::size_t width)
-{
-    std::string field = text.substr(0, width);
-    field.resize(width, ' ');
-    return field;
-}
-
-std::string Record(const std::string& note, const std::string& octave, const std::string& value,
-                   const std::string& dynamics, int bar)
-{
-    return Field(note, 5) + Field(octave, 1) + Field(value, 10) + Field("0", 4) + Field(dynamics, 3) +
-           Field(std::to_string(bar), 4);
-}
-
-// Quarter notes on the note tracks, quarter rests elsewhere, four to a bar.
-void WriteTrackFile(const fs::path& file, int track)
-{
-    static const char* notes[] = {"C", "D", "E", "F", "G", "A", "B", "C#", "Eb"};
-    const bool sounding = track >= 2 && track <= 13;
-    std::string bytes;
-    bytes.reserve((itemsPerTrack + 1) * 27);
-    for (int item = 1; item <= itemsPerTrack; ++item) {
-        const int bar = (item - 1) / 4 + 1;
-        bytes += sounding ? Record(notes[(item + track) % 9], "4", "q", "64", bar) : Record("R", "", "q", "", bar);
-    }
-    bytes += Field("END", 27);
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void MakePiece(const fs::path& pieceDirectory)
-{
-    fs::create_directories(pieceDirectory);
-    for (int track = 1; track <= trackCount; ++track) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%s%02d", title, track);
-        WriteTrackFile(pieceDirectory / name, track);
-    }
-}
 
 // What a user types and ticks in one dialog: a box's text, or "click" for
 // a check box or an option button.
@@ -184,15 +144,8 @@ int main(int argc, char* argv[])
     if (mkdtemp(scratch.data()) == nullptr)
         return 1;
     const fs::path fileDirectory = fs::path(scratch) / "music";
-    const fs::path pieceDirectory = fileDirectory / (std::string(title) + ".PCR");
-    MakePiece(pieceDirectory);
-    {
-        std::ofstream profile(fs::path(scratch) / "sorvanta.ini", std::ios::binary);
-        profile << "[sorvanta]\r\nFile Path=" << fileDirectory.string()
-                << "\r\nFile1=" << (pieceDirectory / (std::string(title) + ".PCR")).string()
-                << "\r\nNts=" << itemsPerTrack + 1 << "\r\nResolution= 0\r\n";
-    }
-    ::setenv("SORVANTA_PROFILE", (fs::path(scratch) / "sorvanta.ini").c_str(), 1);
+    const fs::path pieceDirectory = MakePiece(fileDirectory);
+    UseBenchProfile(fs::path(scratch), fileDirectory, pieceDirectory);
     // The help file lies beside the programs, one directory up.
     const std::string path = (QCoreApplication::applicationDirPath() + "/..").toStdString() + ":" +
                              (getenv("PATH") ? getenv("PATH") : "");
