@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
@@ -10,7 +11,6 @@
 #include "edits/PassageSource.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
-#include "storage/PiecePaths.h"
 #include "storage/TableMessages.h"
 #include "storage/TrackFile.h"
 
@@ -111,7 +111,7 @@ bool ApplyStaccato(Session& session, UserInterface& ui, const StaccatoParams& pa
 {
     ShowProgress(ui, UpdatingStaccato);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed = CommitEditPlan(session, ui, PlanApplyStaccato(session.piece, source, params, ui));
     ResetStatusLine(ui);
     return changed;

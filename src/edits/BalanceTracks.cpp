@@ -1,5 +1,6 @@
 #include "edits/BalanceTracks.h"
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/Session.h"
 #include "edits/LocatePassage.h"
 #include "edits/PassageSource.h"
@@ -7,7 +8,6 @@
 #include "midi/EventLists.h"
 #include "midi/TrackEnableMask.h"
 #include "ports/UserInterface.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -33,7 +33,7 @@ std::optional<std::vector<std::int64_t>> BalanceTracks(Session& session, UserInt
     }
     const Piece& piece = session.piece;
     PassageSource source =
-        PassageSource::OpenPiece(piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const auto ranges = LocatePassage(source, passage, session.trackSelection, ui);
     if (!ranges) {
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "edits/CopySource.h"
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/Session.h"
 #include "ports/UserInterface.h"
 #include "storage/PieceExists.h"
@@ -21,8 +22,7 @@ void ShowNoSuchPiece(UserInterface& ui, const std::string& title)
 std::optional<PassageSource> CopySource(const Session& session, const std::string& sourceTitle, UserInterface& ui)
 {
     if (IsOpenPieceTitle(session, sourceTitle)) {
-        return PassageSource::OpenPiece(session.piece,
-                                        PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        return OpenPiecePassageSource(session, ui);
     }
     if (PieceExists(session.fileDirectory, sourceTitle) == "error") {
         ShowNoSuchPiece(ui, sourceTitle);

@@ -1,11 +1,11 @@
 #include "edits/DeleteByBar.h"
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
 #include "edits/LocatePassage.h"
 #include "edits/PassageSource.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -29,7 +29,7 @@ bool DeleteByBar(Session& session, UserInterface& ui, const DeleteByBarParams& p
 {
     ShowProgress(ui, DeleteInProgress);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed = CommitEditPlan(session, ui, PlanDeleteByBar(source, params, ui));
     ResetStatusLine(ui);
     return changed;

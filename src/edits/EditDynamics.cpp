@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
@@ -13,7 +14,6 @@
 #include "edits/ValueLimits.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -66,7 +66,7 @@ bool EditDynamics(Session& session, UserInterface& ui, const EditDynamicsParams&
 {
     ShowProgress(ui, UpdatingDynamics);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     ValueClamp clamp(velocityLimits);
     const bool changed = CommitEditPlan(session, ui, PlanEditDynamics(session.piece, source, params, clamp, ui));
     ResetStatusLine(ui);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
@@ -13,7 +14,6 @@
 #include "edits/ValueLimits.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -86,7 +86,7 @@ bool RandomizePassage(Session& session, UserInterface& ui, const RandomizeParams
     PassageRandom random(seed);
     ValueClamp clamp(params.mode == RandomMode::Tempo ? tempoLimits : velocityLimits);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed =
         CommitEditPlan(session, ui, PlanRandomize(session.piece, source, params, random, clamp, ui));
     ResetStatusLine(ui);

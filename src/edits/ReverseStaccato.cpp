@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
@@ -9,7 +10,6 @@
 #include "edits/PassageSource.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
-#include "storage/PiecePaths.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
@@ -77,7 +77,7 @@ bool ReverseStaccato(Session& session, UserInterface& ui, const StaccatoParams& 
 {
     ShowProgress(ui, ReversingStaccato);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed = CommitEditPlan(session, ui, PlanReverseStaccato(session.piece, source, params, ui));
     ResetStatusLine(ui);
     return changed;

@@ -1,5 +1,6 @@
 #include "edits/ReviseParameters.h"
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
@@ -7,7 +8,6 @@
 #include "edits/LocatePassage.h"
 #include "edits/PassageSource.h"
 #include "model/NoteTokens.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -65,7 +65,7 @@ bool ReviseParameters(Session& session, UserInterface& ui, const ReviseParameter
 {
     ShowProgress(ui, UpdatingParameters);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed = CommitEditPlan(session, ui, PlanReviseParameters(source, params, ui));
     ResetStatusLine(ui);
     return changed;

@@ -1,5 +1,6 @@
 #include "edits/TempoRests.h"
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitLengtheningPlan.h"
@@ -8,7 +9,6 @@
 #include "edits/RandomizePassage.h"
 #include "edits/TempoSeries.h"
 #include "model/NoteTokens.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -53,7 +53,7 @@ bool SetUpTempoRests(Session& session, UserInterface& ui, const TempoRestsParams
     session.trackSelection = OneTrackSelection(session.piece.TrackCount(), tempoTrack);
     ShowProgress(ui, SettingUpRests);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed =
         CommitLengtheningPlan(session, ui, PlanTempoRests(source, session.piece.TrackCount(), params, ui));
     ResetStatusLine(ui);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitLengtheningPlan.h"
@@ -17,7 +18,6 @@
 #include "model/NumericText.h"
 #include "model/Piece.h"
 #include "ports/UserInterface.h"
-#include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
@@ -133,7 +133,7 @@ bool SetUpTempoSeries(Session& session, UserInterface& ui, const TempoSeriesPara
     session.trackSelection = OneTrackSelection(session.piece.TrackCount(), tempoTrack);
     ShowProgress(ui, UpdatingTempos);
     PassageSource source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     ValueClamp clamp(tempoLimits);
     const bool changed = CommitLengtheningPlan(session, ui, PlanTempoSeries(session.piece, source, params, clamp, ui));
     ResetStatusLine(ui);

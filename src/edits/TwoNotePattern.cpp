@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "edits/OpenPiecePassageSource.h"
 #include "commands/ResetStatusLine.h"
 #include "commands/Session.h"
 #include "edits/CommitEditPlan.h"
@@ -10,7 +11,6 @@
 #include "edits/PassageSource.h"
 #include "model/Piece.h"
 #include "model/TrackRoles.h"
-#include "storage/PiecePaths.h"
 #include "storage/TableMessages.h"
 
 namespace sorvanta {
@@ -79,7 +79,7 @@ bool SetUpTwoNotePattern(Session& session, UserInterface& ui, const TwoNotePatte
 {
     ShowProgress(ui, SettingUpTwoNotePattern);
     auto source =
-        PassageSource::OpenPiece(session.piece, PiecePaths::InPieceDirectory(session.pieceDirectory, session.title), ui);
+        OpenPiecePassageSource(session, ui);
     const bool changed = CommitEditPlan(session, ui, PlanTwoNotePattern(session.piece, source, params, ui));
     ResetStatusLine(ui);
     return changed;
