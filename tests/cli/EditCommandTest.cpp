@@ -4,9 +4,7 @@
 
 #include <filesystem>
 
-#include "support/RunCli.h"
-#include "support/ScratchDirectory.h"
-#include "support/TrackFileBytes.h"
+#include "support/CliTrackFixture.h"
 
 namespace sorvanta {
 namespace {
@@ -16,21 +14,15 @@ using testing::FileBytes;
 using testing::RunCli;
 using testing::TrackRecordBytes;
 
-class EditCommand : public ::testing::Test {
+class EditCommand : public testing::CliTrackFixture {
 protected:
-    testing::ScratchDirectory scratch;
-    fs::path piece = scratch.Path() / "ETUDE.PCR";
-    fs::path track2 = piece / "ETUDE02";
-
     void SetUp() override
     {
-        fs::create_directory(piece);
         std::string bytes;
         for (int i = 0; i < 8; ++i) {
             bytes += TrackRecordBytes(std::string(1, "CDEFGABC"[i]), "4", "q", "64", std::to_string(i / 4 + 1));
         }
-        testing::WriteBytes(track2, bytes + testing::EndRecordBytes());
-        ASSERT_EQ(RunCli({"recalc", piece.string()}).exitCode, 0);
+        WriteTrack2(bytes);
     }
 
     std::string Record(int n) const { return FileBytes(track2).substr(static_cast<std::size_t>(n - 1) * 27, 27); }

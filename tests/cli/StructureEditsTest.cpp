@@ -4,9 +4,7 @@
 
 #include <filesystem>
 
-#include "support/RunCli.h"
-#include "support/ScratchDirectory.h"
-#include "support/TrackFileBytes.h"
+#include "support/CliTrackFixture.h"
 
 namespace sorvanta {
 namespace {
@@ -16,23 +14,17 @@ using testing::FileBytes;
 using testing::RunCli;
 using testing::TrackRecordBytes;
 
-class StructureEdits : public ::testing::Test {
+class StructureEdits : public testing::CliTrackFixture {
 protected:
-    testing::ScratchDirectory scratch;
-    fs::path piece = scratch.Path() / "ETUDE.PCR";
-    fs::path track2 = piece / "ETUDE02";
-
     void SetUp() override
     {
-        fs::create_directory(piece);
         std::string bytes;
         const int bars[] = {1, 1, 2, 2, 1, 1, 2, 2};  // a repeated section
         const char* values[] = {"q", "q.", "q3", "h", "e", "w", "q", "e.."};
         for (int i = 0; i < 8; ++i) {
             bytes += TrackRecordBytes(std::string(1, "CDEFGABC"[i]), "4", values[i], "64", std::to_string(bars[i]));
         }
-        testing::WriteBytes(track2, bytes + testing::EndRecordBytes());
-        ASSERT_EQ(RunCli({"recalc", piece.string()}).exitCode, 0);
+        WriteTrack2(bytes);
     }
 
     std::string ToEnd() const
