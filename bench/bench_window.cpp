@@ -26,6 +26,7 @@
 #include "ui/MainWindow.h"
 #include "ui/TrackColumn.h"
 #include "ui/WindowApplication.h"
+#include "BenchDialogAnswers.h"
 #include "WindowBenchPiece.h"
 
 namespace {
@@ -49,47 +50,6 @@ double RunCli(const QString& cli, const QStringList& arguments)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// Answers every dialog a command opens the way a user in a hurry would:
-// all tracks and OK in the track selection, OK elsewhere. Messages are
-// counted: a command that shows one has not done its work.
-class DialogAnswers {
-public:
-    DialogAnswers()
-    {
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [this] { Answer(); });
-        poll.start();
-    }
-    int messages = 0;
-
-private:
-    void Answer()
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
-            return;
-        dialog->setProperty("answered", true);
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            ++messages;
-            std::cerr << "message: " << box->windowTitle().toStdString() << ": " << box->text().toStdString()
-                      << "\n";
-            box->accept();
-            return;
-        }
-        if (auto* all = dialog->findChild<QCheckBox*>("chkTrack(0)"); all && !all->isChecked())
-            all->click();
-        for (const char* ok : {"btnSelTrkOK", "btnOK"}) {
-            if (auto* button = dialog->findChild<QPushButton*>(ok)) {
-                button->click();
-                return;
-            }
-        }
-        dialog->reject();
-    }
-
-    QTimer poll;
-};
-
 struct Measure {
     const char* command;
     double windowMs = -1;
@@ -102,7 +62,7 @@ double Trigger(sorvanta::ui::MainWindow& window, const char* menuItem)
     QAction* action = window.MenuAction(menuItem);
     if (!action || !action->isEnabled())
         return -1;
-    DialogAnswers answers;
+    DialogAnswers answers({});
     QElapsedTimer clock;
     clock.start();
     action->trigger();
