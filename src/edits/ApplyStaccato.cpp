@@ -67,10 +67,8 @@ EditPlan PlanApplyStaccato(const Piece& piece, PassageSource& source, const Stac
     }
     const int most = std::min(piece.header.itemsPerTrack - 1, piece.Capacity());
     for (const PassageRange& range : *ranges) {
-        TrackFileResult read;
-        const std::vector<TrackRecord>* records = source.Records(range.track, read);
+        const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(range.track, ui);
         if (records == nullptr) {
-            ShowTrackFileProblem(ui, read);
             return {ApplyStaccatoCaption, {}};
         }
         const int count = std::min(piece.itemCount[range.track], static_cast<int>(records->size()));

@@ -32,8 +32,7 @@ std::optional<std::vector<std::int64_t>> BalanceTracks(Session& session, UserInt
                             std::to_string(passage.rangeTo));
     }
     const Piece& piece = session.piece;
-    PassageSource source =
-        OpenPiecePassageSource(session, ui);
+    PassageSource source = OpenPiecePassageSource(session, ui);
     const auto ranges = LocatePassage(source, passage, session.trackSelection, ui);
     if (!ranges) {
         return std::nullopt;

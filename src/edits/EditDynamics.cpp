@@ -41,10 +41,8 @@ EditPlan PlanEditDynamics(const Piece& piece, PassageSource& source, const EditD
         if (notes.empty()) {
             continue;
         }
-        TrackFileResult read;
-        const std::vector<TrackRecord>* records = source.Records(range.track, read);
+        const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(range.track, ui);
         if (records == nullptr) {
-            ShowTrackFileProblem(ui, read);
             plan.splices.clear();
             return plan;
         }
@@ -65,8 +63,7 @@ EditPlan PlanEditDynamics(const Piece& piece, PassageSource& source, const EditD
 bool EditDynamics(Session& session, UserInterface& ui, const EditDynamicsParams& params)
 {
     ShowProgress(ui, UpdatingDynamics);
-    PassageSource source =
-        OpenPiecePassageSource(session, ui);
+    PassageSource source = OpenPiecePassageSource(session, ui);
     ValueClamp clamp(velocityLimits);
     const bool changed = CommitEditPlan(session, ui, PlanEditDynamics(session.piece, source, params, clamp, ui));
     ResetStatusLine(ui);

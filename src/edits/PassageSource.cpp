@@ -71,6 +71,16 @@ const std::vector<TrackRecord>* PassageSource::Records(int track, TrackFileResul
     return &loadedTracks.emplace(track, std::move(records)).first->second;
 }
 
+const std::vector<TrackRecord>* PassageSource::RecordsOrShowProblem(int track, UserInterface& ui)
+{
+    TrackFileResult result;
+    const std::vector<TrackRecord>* records = Records(track, result);
+    if (records == nullptr) {
+        ShowTrackFileProblem(ui, result);
+    }
+    return records;
+}
+
 TrackFileResult PassageSource::ItemCount(int track, int& count)
 {
     count = 0;

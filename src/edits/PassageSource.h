@@ -40,6 +40,8 @@ public:
     TrackFileResult Bars(int track, std::vector<int>& bars);
     // The track's records as read (index 0 is item 1); nullptr on a failure.
     const std::vector<TrackRecord>* Records(int track, TrackFileResult& result);
+    // The same, showing the user why the file could not be read.
+    const std::vector<TrackRecord>* RecordsOrShowProblem(int track, UserInterface& ui);
     // The track file's bytes as read, whole 27-byte records (read them with
     // TrackRecordBytes); nullptr on a failure.
     const std::string* RecordBytes(int track, TrackFileResult& result);

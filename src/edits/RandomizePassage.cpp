@@ -59,10 +59,8 @@ EditPlan PlanRandomize(const Piece& piece, PassageSource& source, const Randomiz
             }
             continue;
         }
-        TrackFileResult read;
-        const std::vector<TrackRecord>* records = source.Records(range.track, read);
+        const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(range.track, ui);
         if (records == nullptr) {
-            ShowTrackFileProblem(ui, read);
             plan.splices.clear();
             return plan;
         }
@@ -85,8 +83,7 @@ bool RandomizePassage(Session& session, UserInterface& ui, const RandomizeParams
     const std::uint32_t seed = params.seed.value_or(FreshSeed());
     PassageRandom random(seed);
     ValueClamp clamp(params.mode == RandomMode::Tempo ? tempoLimits : velocityLimits);
-    PassageSource source =
-        OpenPiecePassageSource(session, ui);
+    PassageSource source = OpenPiecePassageSource(session, ui);
     const bool changed =
         CommitEditPlan(session, ui, PlanRandomize(session.piece, source, params, random, clamp, ui));
     ResetStatusLine(ui);

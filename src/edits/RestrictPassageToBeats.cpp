@@ -84,10 +84,8 @@ bool RestrictPassageToBeats(PassageSource& source, const PassageSelection& selec
                             UserInterface& ui)
 {
     for (const PassageRange& range : WalkPassage(tables, selection.repeatNumber)) {
-        TrackFileResult read;
-        const std::vector<TrackRecord>* records = source.Records(range.track, read);
+        const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(range.track, ui);
         if (records == nullptr) {
-            ShowTrackFileProblem(ui, read);
             return false;
         }
         RestrictRange(*records, range, selection, tables);

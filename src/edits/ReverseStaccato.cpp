@@ -53,10 +53,8 @@ EditPlan PlanReverseStaccato(const Piece& piece, PassageSource& source, const St
         return plan;
     }
     for (const PassageRange& range : *ranges) {
-        TrackFileResult read;
-        const std::vector<TrackRecord>* records = source.Records(range.track, read);
+        const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(range.track, ui);
         if (records == nullptr) {
-            ShowTrackFileProblem(ui, read);
             return {ReverseStaccatoCaption, {}};
         }
         const int count = std::min(piece.itemCount[range.track], static_cast<int>(records->size()));

@@ -31,10 +31,8 @@ EditPlan PlanReviseParameters(PassageSource& source, const ReviseParametersParam
         return plan;
     }
     for (const PassageRange& range : *ranges) {
-        TrackFileResult read;
-        const std::vector<TrackRecord>* records = source.Records(range.track, read);
+        const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(range.track, ui);
         if (records == nullptr) {
-            ShowTrackFileProblem(ui, read);
             plan.splices.clear();
             return plan;
         }
@@ -64,8 +62,7 @@ EditPlan PlanReviseParameters(PassageSource& source, const ReviseParametersParam
 bool ReviseParameters(Session& session, UserInterface& ui, const ReviseParametersParams& params)
 {
     ShowProgress(ui, UpdatingParameters);
-    PassageSource source =
-        OpenPiecePassageSource(session, ui);
+    PassageSource source = OpenPiecePassageSource(session, ui);
     const bool changed = CommitEditPlan(session, ui, PlanReviseParameters(source, params, ui));
     ResetStatusLine(ui);
     return changed;

@@ -52,8 +52,7 @@ bool SetUpTempoRests(Session& session, UserInterface& ui, const TempoRestsParams
     session.currentMenu = "mnuEdtCC";
     session.trackSelection = OneTrackSelection(session.piece.TrackCount(), tempoTrack);
     ShowProgress(ui, SettingUpRests);
-    PassageSource source =
-        OpenPiecePassageSource(session, ui);
+    PassageSource source = OpenPiecePassageSource(session, ui);
     const bool changed =
         CommitLengtheningPlan(session, ui, PlanTempoRests(source, session.piece.TrackCount(), params, ui));
     ResetStatusLine(ui);

@@ -113,10 +113,8 @@ EditPlan PlanTempoSeries(const Piece& piece, PassageSource& source, const TempoS
         return plan;
     }
     const PassageRange& range = ranges->front();
-    TrackFileResult read;
-    const std::vector<TrackRecord>* records = source.Records(tempoTrack, read);
+    const std::vector<TrackRecord>* records = source.RecordsOrShowProblem(tempoTrack, ui);
     if (records == nullptr) {
-        ShowTrackFileProblem(ui, read);
         return plan;
     }
     if (params.insertTempoItems) {
@@ -132,8 +130,7 @@ bool SetUpTempoSeries(Session& session, UserInterface& ui, const TempoSeriesPara
     session.currentMenu = "mnuEdtTempos";
     session.trackSelection = OneTrackSelection(session.piece.TrackCount(), tempoTrack);
     ShowProgress(ui, UpdatingTempos);
-    PassageSource source =
-        OpenPiecePassageSource(session, ui);
+    PassageSource source = OpenPiecePassageSource(session, ui);
     ValueClamp clamp(tempoLimits);
     const bool changed = CommitLengtheningPlan(session, ui, PlanTempoSeries(session.piece, source, params, clamp, ui));
     ResetStatusLine(ui);
