@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <map>
 #include <string_view>
 #include <system_error>
@@ -18,9 +20,50 @@
 namespace sorvanta {
 namespace {
 
+// Entries are written over the slot's old one without changing its length
+// where they can, so syncing them stays a data write: lengths come in steps.
+constexpr std::size_t slotStep = 4096;
+// A committed entry of one step is kept in its slot's block of one shared
+// file instead: syncing the same file edit after edit is cheaper than
+// syncing a different one each time (the file system then writes each
+// file's inode too). A slot's entry is the newer of its two places.
+constexpr const char* sharedBlocksName = "ahead";
+
+}  // namespace
+
+// An entry as it is written: the text with its check, the record bytes of
+// each region (old, then new) where the edit holds them, and padding to the
+// slot's step. An edit may hold a megabyte of records: they are not copied.
+struct JournalEntryBytes {
+    std::string text;
+    std::vector<std::string_view> records;
+    std::size_t padding = 0;
+
+    std::size_t Size() const
+    {
+        std::size_t size = text.size() + padding;
+        for (const std::string_view part : records) {
+            size += part.size();
+        }
+        return size;
+    }
+
+    std::string Joined() const
+    {
+        std::string bytes = text;
+        for (const std::string_view part : records) {
+            bytes += part;
+        }
+        bytes.append(padding, '\n');
+        return bytes;
+    }
+};
+
+namespace {
+
 // The first line of every entry, followed by the state byte and a newline, so
 // that a state change is one byte written in place.
-constexpr std::string_view magic = "SORVANTA EDIT 1\n";
+constexpr std::string_view magic = "SORVANTA EDIT 2\n";
 constexpr off_t stateOffset = static_cast<off_t>(magic.size());
 // The text part of an entry ends here; the record bytes follow.
 constexpr std::string_view endOfText = "end\n";
@@ -136,16 +179,34 @@ std::uint64_t Mix(std::uint64_t value)
     return value ^ (value >> 31);
 }
 
+// Eight bytes read as a number the same way on every machine.
+std::uint64_t LittleEndianWord(const unsigned char* bytes, std::size_t count)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        word |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    }
+    return word;
+}
+
+// A record read as three words and its last three bytes, each weighted by
+// its own odd constant: any change within one of them changes the sum.
+std::uint64_t RecordFingerprint(const unsigned char* record)
+{
+    static_assert(trackRecordSize == 27);
+    return LittleEndianWord(record, 8) * 0x9E3779B97F4A7C15ULL +
+           LittleEndianWord(record + 8, 8) * 0xC2B2AE3D27D4EB4FULL +
+           LittleEndianWord(record + 16, 8) * 0x165667B19E3779F9ULL +
+           LittleEndianWord(record + 24, 3) * 0xD6E8FEB86659FD93ULL;
+}
+
 std::uint64_t RecordsHash(std::string_view bytes, int first)
 {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::uint64_t sum = 0;
-    for (std::size_t at = 0; at + trackRecordSize <= bytes.size(); at += trackRecordSize) {
-        std::uint64_t fingerprint = 0xCBF29CE484222325ULL;
-        for (std::size_t i = at; i < at + trackRecordSize; ++i) {
-            fingerprint = (fingerprint ^ static_cast<unsigned char>(bytes[i])) * 0x100000001B3ULL;
-        }
-        const auto position = static_cast<std::uint64_t>(first) + at / trackRecordSize;
-        sum += Mix(fingerprint ^ Mix(position));
+    std::uint64_t position = static_cast<std::uint64_t>(first);
+    for (std::size_t at = 0; at + trackRecordSize <= bytes.size(); at += trackRecordSize, ++position) {
+        sum += Mix(RecordFingerprint(data + at) ^ Mix(position));
     }
     return sum;
 }
@@ -175,25 +236,52 @@ std::optional<std::pair<std::uint64_t, std::int64_t>> FileHash(const std::filesy
                                                   static_cast<std::int64_t>(bytes.size() / trackRecordSize)};
 }
 
-std::uint64_t Checksum(std::string_view text, std::string_view payload)
+std::uint64_t TextChecksum(std::string_view text)
 {
     std::uint64_t hash = 0xCBF29CE484222325ULL;
-    for (std::string_view part : {text, payload}) {
-        for (const char byte : part) {
-            hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
-        }
+    for (const char byte : text) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
     }
     return hash;
 }
 
-// Entries are written over the slot's old one without changing its length
-// where they can, so syncing them stays a data write: lengths come in steps.
-constexpr std::size_t slotStep = 4096;
-// A committed entry of one step is kept in its slot's block of one shared
-// file instead: syncing the same file edit after edit is cheaper than
-// syncing a different one each time (the file system then writes each
-// file's inode too). A slot's entry is the newer of its two places.
-constexpr const char* sharedBlocksName = "ahead";
+// The hashes of the records on each side of a region.
+struct SideHashes {
+    std::uint64_t oldRecords = 0;
+    std::uint64_t newRecords = 0;
+};
+
+std::vector<SideHashes> HashSides(const std::vector<JournalRegion>& regions)
+{
+    std::vector<SideHashes> hashes;
+    hashes.reserve(regions.size());
+    for (const JournalRegion& region : regions) {
+        hashes.push_back({RecordsHash(region.oldBytes, region.first), RecordsHash(region.newBytes, region.first)});
+    }
+    return hashes;
+}
+
+// The record bytes of an entry are checked through their records' hashes,
+// which an edit works out anyway for the file hashes; bytes after the last
+// whole record, should there be any, one by one.
+std::uint64_t SideCheck(std::string_view bytes, std::uint64_t recordsHash)
+{
+    const std::string_view rest = bytes.substr(bytes.size() - bytes.size() % trackRecordSize);
+    return Mix(recordsHash ^ TextChecksum(rest) ^ bytes.size());
+}
+
+// The check over an entry's text (less the state byte, which changes in
+// place) and its record bytes, region by region.
+std::uint64_t EntryCheck(std::string_view text, const std::vector<JournalRegion>& regions,
+                         const std::vector<SideHashes>& hashes)
+{
+    std::uint64_t check = TextChecksum(text);
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        check = Mix(check ^ SideCheck(regions[i].oldBytes, hashes[i].oldRecords));
+        check = Mix(check ^ SideCheck(regions[i].newBytes, hashes[i].newRecords));
+    }
+    return check;
+}
 
 bool IsKnownState(char state)
 {
@@ -226,22 +314,60 @@ std::string FormatText(const JournalEntry& entry)
     return text;
 }
 
-// The text, a check over it (less the state byte, which changes in place)
-// and the record bytes, padded to the slot's step.
-std::string FormatEntry(const JournalEntry& entry)
+JournalEntryBytes FormatEntry(const JournalEntry& entry, const std::vector<SideHashes>& hashes)
 {
-    std::string text = FormatText(entry);
-    std::string payload;
+    JournalEntryBytes bytes;
+    bytes.text = FormatText(entry);
+    const std::string_view checked = std::string_view(bytes.text).substr(magic.size() + 1);
+    bytes.text += "check " + std::to_string(EntryCheck(checked, entry.regions, hashes)) + '\n';
+    bytes.text += endOfText;
     for (const JournalRegion& region : entry.regions) {
-        payload += region.oldBytes;
-        payload += region.newBytes;
+        bytes.records.push_back(region.oldBytes);
+        bytes.records.push_back(region.newBytes);
     }
-    const std::string_view checked = std::string_view(text).substr(magic.size() + 1);
-    std::string bytes = text + "check " + std::to_string(Checksum(checked, payload)) + '\n';
-    bytes += endOfText;
-    bytes += payload;
-    bytes.resize((bytes.size() + slotStep - 1) / slotStep * slotStep, '\n');
+    const std::size_t size = bytes.Size();
+    bytes.padding = (size + slotStep - 1) / slotStep * slotStep - size;
     return bytes;
+}
+
+// Writes the entry with as few calls as the system allows.
+int WriteEntryAt(int fd, const JournalEntryBytes& bytes, off_t offset)
+{
+    static const std::string newlines(slotStep, '\n');
+    std::vector<iovec> parts;
+    auto add = [&](std::string_view part) {
+        if (!part.empty()) {
+            parts.push_back({const_cast<char*>(part.data()), part.size()});
+        }
+    };
+    add(bytes.text);
+    for (const std::string_view part : bytes.records) {
+        add(part);
+    }
+    add(std::string_view(newlines).substr(0, bytes.padding));
+    std::size_t next = 0;
+    while (next < parts.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(parts.size() - next, IOV_MAX));
+        const ssize_t written = pwritev(fd, parts.data() + next, count, offset);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        offset += written;
+        // Past what was written whole; a part written in half goes again from where it stopped.
+        auto left = static_cast<std::size_t>(written);
+        while (next < parts.size() && left >= parts[next].iov_len) {
+            left -= parts[next].iov_len;
+            ++next;
+        }
+        if (left > 0) {
+            parts[next].iov_base = static_cast<char*>(parts[next].iov_base) + left;
+            parts[next].iov_len -= left;
+        }
+    }
+    return 0;
 }
 
 // Reads the text part of an entry line by line; any surprise makes the
@@ -349,11 +475,8 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
         return std::nullopt;  // cut short while it was written
     }
     if (withBytes) {
-        const std::size_t checkLine = bytes.rfind("\ncheck ", textEnd) + 1;
-        const std::string_view checked = bytes.substr(magic.size() + 1, checkLine - magic.size() - 1);
-        if (bytes.size() < payloadStart + payload ||
-            Checksum(checked, bytes.substr(payloadStart, payload)) != check) {
-            return std::nullopt;  // half old, half new: never finished
+        if (bytes.size() < payloadStart + payload) {
+            return std::nullopt;
         }
         std::size_t at = payloadStart;
         for (std::size_t i = 0; i < regionCount; ++i) {
@@ -361,6 +484,11 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
             at += sizes[i].oldLength;
             entry.regions[i].newBytes = std::string(bytes.substr(at, sizes[i].newLength));
             at += sizes[i].newLength;
+        }
+        const std::size_t checkLine = bytes.rfind("\ncheck ", textEnd) + 1;
+        const std::string_view checked = bytes.substr(magic.size() + 1, checkLine - magic.size() - 1);
+        if (EntryCheck(checked, entry.regions, HashSides(entry.regions)) != check) {
+            return std::nullopt;  // half old, half new: never finished
         }
     }
     return entry;
@@ -608,10 +736,12 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
             }
         }
     }
+    const std::vector<SideHashes> hashes = HashSides(entry.regions);
     for (const int track : entry.Tracks()) {
         std::uint64_t hash = 0;
         bool first = true;
-        for (JournalRegion& region : entry.regions) {
+        for (std::size_t i = 0; i < entry.regions.size(); ++i) {
+            JournalRegion& region = entry.regions[i];
             if (region.track != track) {
                 continue;
             }
@@ -620,7 +750,7 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
                 first = false;
             }
             region.oldFileHash = hash;
-            hash += RecordsHash(region.newBytes, region.first) - RecordsHash(region.oldBytes, region.first);
+            hash += hashes[i].newRecords - hashes[i].oldRecords;
         }
         for (JournalRegion& region : entry.regions) {
             if (region.track == track) {
@@ -640,9 +770,10 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
     entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
     entry.state = state;
 
-    const std::string bytes = FormatEntry(entry);
-    entry.shared = state == JournalState::Committed && bytes.size() == slotStep;
-    if (auto written = entry.shared ? WriteBlock(entry, bytes) : WriteSlotFile(entry, bytes); !written.Ok()) {
+    const JournalEntryBytes bytes = FormatEntry(entry, hashes);
+    entry.shared = state == JournalState::Committed && bytes.Size() == slotStep;
+    if (auto written = entry.shared ? WriteBlock(entry, bytes.Joined()) : WriteSlotFile(entry, bytes);
+        !written.Ok()) {
         return written;
     }
     Store(entry);
@@ -677,7 +808,7 @@ FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::st
     return Written(path);
 }
 
-FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const std::string& bytes)
+FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes)
 {
     const std::filesystem::path path = SlotPath(entry.slot);
     if (!folderMade) {
@@ -697,11 +828,12 @@ FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const std:
     if (!fd.Ok() || fstat(fd.Get(), &status) != 0) {
         return Failure(path, errno);
     }
-    if (const int written = WriteAt(fd.Get(), bytes, 0); written != 0) {
+    if (const int written = WriteEntryAt(fd.Get(), bytes, 0); written != 0) {
         return Failure(path, written);
     }
-    const bool longerBefore = static_cast<std::size_t>(status.st_size) > bytes.size();
-    if ((longerBefore && ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0) ||
+    const std::size_t size = bytes.Size();
+    const bool longerBefore = static_cast<std::size_t>(status.st_size) > size;
+    if ((longerBefore && ftruncate(fd.Get(), static_cast<off_t>(size)) != 0) ||
         fdatasync(fd.Get()) != 0) {
         return Failure(path, errno);
     }

@@ -16,6 +16,8 @@
 
 namespace sorvanta {
 
+struct JournalEntryBytes;
+
 // Where an edit stands, kept as one byte in its journal entry.
 enum class JournalState : char {
     Pending = 'P',    // being written: the old bytes are safe, the new may be half there
@@ -154,7 +156,7 @@ private:
     FileWriteResult MakeFolder();
     FileWriteResult Write(JournalEntry& entry, JournalState state);
     FileWriteResult WriteBlock(const JournalEntry& entry, const std::string& bytes);
-    FileWriteResult WriteSlotFile(const JournalEntry& entry, const std::string& bytes);
+    FileWriteResult WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes);
     void Store(const JournalEntry& entry);
     FileWriteResult MakeTracksDurable(const std::vector<int>& tracks);
     void WriteDoneMarks();
