@@ -49,7 +49,7 @@ void MoveItems(Piece& piece, int track, int from, int last, int by)
 }  // namespace
 
 bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, const SplicedItems& splice,
-                           UserInterface& ui)
+                           UserInterface& ui, const WrittenRecords& written)
 {
     const RecompileMark* mark = RecompiledMarkOf(piece, track);
     if (mark == nullptr || !mark->wholeTicks) {
@@ -65,9 +65,20 @@ bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, con
     if (newCount > piece.header.itemsPerTrack - 1 || newCount > piece.Capacity()) {
         return false;
     }
-    std::string bytes;
-    if (!ReadTrackFile(paths.TrackFile(track), bytes).Ok() ||
-        !IsEndMarker(ViewTrackRecord(TrackRecordBytes(bytes, newCount + 1)))) {
+    // Records are numbered from 1 + skipped in bytes.
+    std::string read;
+    std::string_view bytes = written.bytes;
+    int skipped = written.first - 1;
+    const bool holdsSplice = skipped >= 0 && skipped < splice.first &&
+                             static_cast<std::size_t>(newCount + 1 - skipped) * trackRecordSize <= bytes.size();
+    if (!holdsSplice) {
+        if (!ReadTrackFile(paths.TrackFile(track), read).Ok()) {
+            return false;
+        }
+        bytes = read;
+        skipped = 0;
+    }
+    if (!IsEndMarker(ViewTrackRecord(TrackRecordBytes(bytes, newCount + 1 - skipped)))) {
         return false;
     }
 
@@ -89,7 +100,7 @@ bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, con
     int changedUpTo = firstAfter - 1;
     TrackRecordCompiler compiler;
     for (int item = splice.first; item <= newCount && item <= changedUpTo + farthestReach; ++item) {
-        const std::string_view recordBytes = TrackRecordBytes(bytes, item);
+        const std::string_view recordBytes = TrackRecordBytes(bytes, item - skipped);
         const TrackRecordView record = ViewTrackRecord(recordBytes);
         const bool isNew = item < firstAfter;
         if (!isNew && item - ReachBack(record) > changedUpTo) {

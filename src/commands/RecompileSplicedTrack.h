@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace sorvanta {
 
 struct Piece;
@@ -12,6 +14,13 @@ struct SplicedItems {
     int first = 1;
     int removed = 0;
     int inserted = 0;
+};
+
+// The track's records from record `first` on as they were just written, held
+// by the writer: read from there when they reach the end marker.
+struct WrittenRecords {
+    std::string_view bytes;
+    int first = 1;
 };
 
 // Brings the track's compiled items in line with its file after one splice
@@ -28,7 +37,10 @@ struct SplicedItems {
 // recompiles the track whole, which also shows the message; the items may
 // have been changed meanwhile. On success the count is shown in the track
 // column, as a recompile shows it.
+// The records are read from written where it holds them all from the splice
+// to the end marker, else from the track file.
 [[nodiscard]] bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track,
-                                         const SplicedItems& splice, UserInterface& ui);
+                                         const SplicedItems& splice, UserInterface& ui,
+                                         const WrittenRecords& written = {});
 
 }  // namespace sorvanta

@@ -61,6 +61,16 @@ int FirstChanged(const std::vector<TrackOperation>& operations)
     return first;
 }
 
+std::string FormattedRecords(const std::vector<TrackRecord>& records)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * trackRecordSize);
+    for (const TrackRecord& record : records) {
+        AppendTrackRecord(bytes, record);
+    }
+    return bytes;
+}
+
 // What one track becomes: the region to write and the new item count.
 struct TrackPlan {
     JournalRegion region;
@@ -100,10 +110,7 @@ private:
         std::string bytes = old;
         bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize, ' ');
         for (const TrackOperation& operation : operations) {
-            std::string formatted;
-            for (const TrackRecord& record : operation.inserted) {
-                formatted += FormatTrackRecord(record);
-            }
+            const std::string formatted = FormattedRecords(operation.inserted);
             bytes.replace(static_cast<std::size_t>(operation.first - first) * trackRecordSize,
                           formatted.size(), formatted);
         }
@@ -116,13 +123,17 @@ private:
     std::optional<TrackFileResult> Shifting(const std::vector<TrackOperation>& operations, TrackPlan& plan)
     {
         const int first = std::min(FirstChanged(operations), itemCount + 1);
-        // The records that only move are moved as the bytes they are; only
-        // the inserted ones are formatted.
-        std::string bytes;
-        if (auto read = ReadOld(first, itemCount - first + 1, bytes)) {
+        // Everything from the first change to the end of the file, read
+        // once: the old side of the region is cut from it below.
+        std::string old;
+        if (auto read = ReadOld(first, std::max(0, file.RecordCount() - first + 1), old)) {
             return read;
         }
-        bytes.resize(static_cast<std::size_t>(itemCount - first + 1) * trackRecordSize, ' ');
+        // The records that only move are moved as the bytes they are; only
+        // the inserted ones are formatted.
+        const auto items = static_cast<std::size_t>(itemCount - first + 1) * trackRecordSize;
+        std::string bytes = old.substr(0, items);
+        bytes.resize(items, ' ');
         for (const TrackOperation& operation : operations) {
             const auto at = static_cast<std::size_t>(operation.first - first) * trackRecordSize;
             if (operation.setsEnd) {
@@ -133,20 +144,14 @@ private:
                 bytes.resize(at, ' ');  // a gap before an appended item holds blank items
             }
             const auto removed = std::min(static_cast<std::size_t>(operation.removed) * trackRecordSize, bytes.size() - at);
-            std::string inserted;
-            inserted.reserve(operation.inserted.size() * trackRecordSize);
-            for (const TrackRecord& record : operation.inserted) {
-                inserted += FormatTrackRecord(record);
-            }
-            bytes.replace(at, removed, inserted);
+            bytes.replace(at, removed, FormattedRecords(operation.inserted));
         }
         plan.newCount = first - 1 + static_cast<int>(bytes.size() / trackRecordSize);
         bytes += EndRecordBytes();
-        const int written = static_cast<int>(bytes.size() / trackRecordSize);
-        const int oldTail = trimTail ? file.RecordCount() - first + 1 : 0;
-        std::string old;
-        if (auto read = ReadOld(first, std::max(written, oldTail), old)) {
-            return read;
+        // The old side covers what the new one writes over, and all of the
+        // old tail when it is cut off.
+        if (!trimTail) {
+            old.resize(std::min(old.size(), bytes.size()));
         }
         plan.trimmed = trimTail;
         return Finish(first, std::move(old), std::move(bytes), plan);
@@ -228,15 +233,16 @@ void MoveCompiledItems(Piece& piece, int track, const std::vector<TrackOperation
 
 // A track changed by one splice needs only that splice compiled, where
 // that gives what recompiling the whole track would.
-bool CompileOnlySplice(Piece& piece, const PiecePaths& paths, int track,
+bool CompileOnlySplice(Piece& piece, const PiecePaths& paths, const JournalRegion& written,
                        const std::vector<TrackOperation>& operations, UserInterface& ui)
 {
     if (operations.size() != 1 || operations.front().setsEnd) {
         return false;
     }
     const TrackOperation& operation = operations.front();
-    return RecompileSplicedTrack(piece, paths, track,
-                                 {operation.first, operation.removed, static_cast<int>(operation.inserted.size())}, ui);
+    return RecompileSplicedTrack(piece, paths, written.track,
+                                 {operation.first, operation.removed, static_cast<int>(operation.inserted.size())}, ui,
+                                 {written.newBytes, written.first});
 }
 
 }  // namespace
@@ -390,7 +396,8 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
             MoveCompiledItems(piece, track, operations);
             piece.itemCount[track] = newCounts[i];
             ForgetRecompiled(piece, track);  // the records changed; the caller compiles what it inserted
-        } else if (track >= 1 && track <= piece.TrackCount() && !CompileOnlySplice(piece, paths, track, operations, ui)) {
+        } else if (track >= 1 && track <= piece.TrackCount() &&
+                   !CompileOnlySplice(piece, paths, entry.regions[i], operations, ui)) {
             selection[static_cast<std::size_t>(track - 1)] = '1';
         }
     }

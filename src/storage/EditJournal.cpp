@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <system_error>
@@ -179,12 +181,13 @@ std::uint64_t Mix(std::uint64_t value)
     return value ^ (value >> 31);
 }
 
-// Eight bytes read as a number the same way on every machine.
+// Up to eight bytes read as a number the same way on every machine.
 std::uint64_t LittleEndianWord(const unsigned char* bytes, std::size_t count)
 {
     std::uint64_t word = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        word |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    std::memcpy(&word, bytes, count);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word) >> (8 * (8 - count));
     }
     return word;
 }
@@ -688,11 +691,24 @@ int EditJournal::ChooseSlot() const
 
 void EditJournal::Store(const JournalEntry& entry)
 {
-    JournalEntry kept = entry;
-    for (JournalRegion& region : kept.regions) {
-        // The bytes stay on disk; Undo reads them back when it needs them.
-        region.oldBytes.clear();
-        region.newBytes.clear();
+    // The bytes stay on disk; Undo reads them back when it needs them.
+    JournalEntry kept;
+    kept.slot = entry.slot;
+    kept.shared = entry.shared;
+    kept.sequence = entry.sequence;
+    kept.state = entry.state;
+    kept.description = entry.description;
+    kept.oldCapacity = entry.oldCapacity;
+    kept.newCapacity = entry.newCapacity;
+    for (const JournalRegion& region : entry.regions) {
+        JournalRegion& header = kept.regions.emplace_back();
+        header.track = region.track;
+        header.existed = region.existed;
+        header.first = region.first;
+        header.oldRecords = region.oldRecords;
+        header.newRecords = region.newRecords;
+        header.oldFileHash = region.oldFileHash;
+        header.newFileHash = region.newFileHash;
     }
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                   [&](const JournalEntry& old) { return old.slot == kept.slot; }),

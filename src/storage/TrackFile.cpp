@@ -148,7 +148,15 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result)
 
 std::string FormatTrackRecord(const TrackRecord& record)
 {
-    std::string bytes(trackRecordSize, ' ');
+    std::string bytes;
+    AppendTrackRecord(bytes, record);
+    return bytes;
+}
+
+void AppendTrackRecord(std::string& bytes, const TrackRecord& record)
+{
+    const std::size_t start = bytes.size();
+    bytes.resize(start + trackRecordSize, ' ');
     const TrackRecordView fields(record);
     for (const auto& layout : fieldLayout) {
         const std::string_view text = fields.*layout.field;
@@ -156,10 +164,9 @@ std::string FormatTrackRecord(const TrackRecord& record)
         for (std::size_t i = 0; i < length; ++i) {
             // A control byte would make the file unreadable as text.
             const auto byte = static_cast<unsigned char>(text[i]);
-            bytes[layout.place.offset + i] = IsTextByte(byte) ? text[i] : '?';
+            bytes[start + layout.place.offset + i] = IsTextByte(byte) ? text[i] : '?';
         }
     }
-    return bytes;
 }
 
 TrackRecord ParseTrackRecord(std::string_view bytes)

@@ -34,6 +34,8 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result);
 
 // The record bytes of one item, cut or padded to the field widths.
 std::string FormatTrackRecord(const TrackRecord& record);
+// The same added to the end of bytes, for many records in a row.
+void AppendTrackRecord(std::string& bytes, const TrackRecord& record);
 // The six fields of a 27-byte record, blanks around each removed; fields
 // past the end of bytes are empty.
 TrackRecord ParseTrackRecord(std::string_view bytes);

@@ -231,17 +231,32 @@ TEST_F(EditFixture, RandomCopiesCompiledOnlyWhereARecompileAgrees)
         }
         ++copies;
         const TrackSplice& splice = plan.splices.front();
-        write(Paths().TrackFile(2), Spliced(destination, splice));
-        if (!RecompileSplicedTrack(session.piece, Paths(), 2,
-                                   {splice.first, splice.removed, static_cast<int>(splice.inserted.size())}, quiet)) {
+        const std::vector<TrackRecord> spliced = Spliced(destination, splice);
+        // Every other round the records come from the writer, as an edit
+        // hands them over, the file still holding the old ones meanwhile.
+        const bool fromWriter = round % 2 == 1;
+        std::string written;
+        const int writtenFirst = number(1, splice.first);
+        for (std::size_t i = static_cast<std::size_t>(writtenFirst - 1); i < spliced.size(); ++i) {
+            written += FormatTrackRecord(spliced[i]);
+        }
+        written += FormatTrackRecord({"END", "", "", "", "", ""});
+        if (!fromWriter) {
+            write(Paths().TrackFile(2), spliced);
+        }
+        const bool onlyTheSplice = RecompileSplicedTrack(
+            session.piece, Paths(), 2, {splice.first, splice.removed, static_cast<int>(splice.inserted.size())}, quiet,
+            fromWriter ? WrittenRecords{written, writtenFirst} : WrittenRecords{});
+        write(Paths().TrackFile(2), spliced);
+        if (!onlyTheSplice) {
             continue;
         }
         ++compiledOnlyTheSplice;
-        const std::vector<long long> spliced = CompiledItems(session.piece)[1];
+        const std::vector<long long> compiled = CompiledItems(session.piece)[1];
         const int current = session.piece.currentItem[2];
         const bool recompiled = RecalculateTracks(session.piece, Paths(), Tracks({2}), quiet, false).Ok();
         EXPECT_TRUE(recompiled) << "a recompile stops where only the splice was compiled";
-        EXPECT_EQ(spliced, CompiledItems(session.piece)[1]);
+        EXPECT_EQ(compiled, CompiledItems(session.piece)[1]);
         EXPECT_EQ(current, session.piece.currentItem[2]);
     }
     EXPECT_GT(compiledOnlyTheSplice, copies / 3) << compiledOnlyTheSplice << " of " << copies;
