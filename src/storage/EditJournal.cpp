@@ -303,7 +303,7 @@ std::string FormatText(const JournalEntry& entry)
     std::string text(magic);
     text += static_cast<char>(entry.state);
     text += '\n';
-    text += "sequence " + std::to_string(entry.sequence) + '\n';
+    text += "sequence " + std::to_string(entry.sequence) + ' ' + std::to_string(entry.after) + '\n';
     text += "capacity " + std::to_string(entry.oldCapacity) + ' ' + std::to_string(entry.newCapacity) + '\n';
     text += "what " + OneLine(entry.description) + '\n';
     text += "regions " + std::to_string(entry.regions.size()) + '\n';
@@ -451,7 +451,7 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
     EntryText text(bytes.substr(magic.size() + 2, payloadStart - magic.size() - 2));
     std::string_view description;
     std::size_t regionCount = 0;
-    if (!text.Numbers("sequence", entry.sequence) ||
+    if (!text.Numbers("sequence", entry.sequence, entry.after) ||
         !text.Numbers("capacity", entry.oldCapacity, entry.newCapacity) ||
         !text.Line("what", description) || !text.Numbers("regions", regionCount) ||
         regionCount > 1024) {
@@ -649,6 +649,24 @@ void EditJournal::Load()
     }
     std::sort(entries.begin(), entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.sequence < b.sequence; });
+    ForgetGivenUpEdits();
+}
+
+void EditJournal::ForgetGivenUpEdits()
+{
+    // A new edit voids the undone ones before it is written, without a
+    // sync of its own: the new entry tells which ones it gave up.
+    for (JournalEntry& undone : entries) {
+        if (undone.state != JournalState::Undone) {
+            continue;
+        }
+        const bool givenUp = std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& later) {
+            return later.sequence > undone.sequence && later.after < undone.sequence;
+        });
+        if (givenUp) {
+            undone.state = JournalState::Void;
+        }
+    }
 }
 
 const JournalEntry* EditJournal::LastDone() const
@@ -696,6 +714,7 @@ void EditJournal::Store(const JournalEntry& entry)
     kept.slot = entry.slot;
     kept.shared = entry.shared;
     kept.sequence = entry.sequence;
+    kept.after = entry.after;
     kept.state = entry.state;
     kept.description = entry.description;
     kept.oldCapacity = entry.oldCapacity;
@@ -744,10 +763,13 @@ FileWriteResult EditJournal::MakeFolder()
 
 FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
 {
-    // A new edit ends what could be redone.
+    // A new edit ends what could be redone. Marked unsynced: should the
+    // marks not reach the disk, the new entry says which edits it gave up.
+    const JournalEntry* inEffect = LastDone();
+    entry.after = inEffect != nullptr ? inEffect->sequence : 0;
     for (JournalEntry& undone : entries) {
         if (undone.state == JournalState::Undone) {
-            if (auto voided = SetState(undone, JournalState::Void, true); !voided.Ok()) {
+            if (auto voided = SetState(undone, JournalState::Void, false); !voided.Ok()) {
                 return voided;
             }
         }

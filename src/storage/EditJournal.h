@@ -52,6 +52,9 @@ struct JournalEntry {
     int slot = -1;
     bool shared = false;  // kept in the slot's block of the shared file, not in a slot file
     std::uint64_t sequence = 0;
+    // The newest edit in effect when this one was made (0 for none): an
+    // edit undone before then was given up by making this one.
+    std::uint64_t after = 0;
     JournalState state = JournalState::Void;
     std::string description;  // "Accept Item", for Undo's status line
     int oldCapacity = 0;      // items per track before and after the edit
@@ -153,6 +156,7 @@ private:
     static off_t OffsetOf(const JournalEntry& entry);
     std::optional<JournalEntry> ReadSlotEntry(int slot, bool shared, bool withBytes) const;
     int ChooseSlot() const;
+    void ForgetGivenUpEdits();
     FileWriteResult MakeFolder();
     FileWriteResult Write(JournalEntry& entry, JournalState state);
     FileWriteResult WriteBlock(const JournalEntry& entry, const std::string& bytes);

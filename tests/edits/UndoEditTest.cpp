@@ -165,6 +165,39 @@ TEST_F(UndoEdit, ANewEditEndsWhatCouldBeRedone)
     EXPECT_EQ(Bytes(2), after);
 }
 
+// The marks that void the undone edits are not synced: should one be lost,
+// the new edit's entry still tells that they were given up.
+TEST_F(UndoEdit, AnEditGivenUpStaysGivenUpWhenItsMarkIsLost)
+{
+    GivenTrack(2, Melody(4));
+    EnterAt(2, 5);
+    TypeItem("2", "a", "4", "q", "64");
+    TypeItem("2", "a", "5", "q", "64");
+    ASSERT_EQ(UndoLastEdit(session, ui).outcome, UndoOutcome::Done);
+    ASSERT_EQ(UndoLastEdit(session, ui).outcome, UndoOutcome::Done);
+    EnterAt(2, 5);
+    TypeItem("2", "b", "4", "q", "64");
+    const std::string after = Bytes(2);
+    // The second edit's block (the new one took the first's) as if its
+    // void mark never reached the disk.
+    const std::filesystem::path blocks = std::filesystem::path(session.pieceDirectory) / ".journal" / "ahead";
+    std::string journal = FileBytes(blocks);
+    ASSERT_EQ(journal.substr(4096, 18), "SORVANTA EDIT 2\nX\n");
+    journal[4096 + 16] = 'U';
+    WriteBytes(blocks, journal);
+
+    Session other;
+    other.title = session.title;
+    other.pieceDirectory = session.pieceDirectory;
+    other.piece.header = session.piece.header;
+    ASSERT_TRUE(AllocatePiece(other.piece).Ok());
+    EXPECT_EQ(RedoLastEdit(other, ui).outcome, UndoOutcome::NothingToDo);
+    EXPECT_EQ(Bytes(2), after);
+    ASSERT_EQ(UndoLastEdit(other, ui).outcome, UndoOutcome::Done);
+    ASSERT_EQ(RedoLastEdit(other, ui).outcome, UndoOutcome::Done);
+    EXPECT_EQ(Bytes(2), after);
+}
+
 TEST_F(UndoEdit, TheLastTwentyEditsCanBeUndone)
 {
     GivenTrack(2, Melody(1));
