@@ -13,7 +13,7 @@ bool CommitEditPlan(Session& session, UserInterface& ui, EditPlan plan)
     }
     EditTransaction transaction(session, ui, plan.description);
     for (TrackSplice& splice : plan.splices) {
-        transaction.Splice(splice.track, splice.first, splice.removed, std::move(splice.inserted));
+        transaction.Splice(std::move(splice));
     }
     return transaction.Commit(CompiledUpdate::RecompileTracks);
 }

@@ -18,7 +18,7 @@ std::map<int, int> CountsAfter(const Piece& piece, const EditPlan& plan)
     std::map<int, int> counts;
     for (const TrackSplice& splice : plan.splices) {
         auto [entry, added] = counts.try_emplace(splice.track, piece.itemCount[splice.track]);
-        entry->second += static_cast<int>(splice.inserted.size()) - splice.removed;
+        entry->second += splice.InsertedCount() - splice.removed;
     }
     return counts;
 }
@@ -44,7 +44,7 @@ bool CommitLengtheningPlan(Session& session, UserInterface& ui, EditPlan plan)
         transaction.NoteCapacityGrown(capacity);
     }
     for (TrackSplice& splice : plan.splices) {
-        transaction.Splice(splice.track, splice.first, splice.removed, std::move(splice.inserted));
+        transaction.Splice(std::move(splice));
     }
     return transaction.Commit(CompiledUpdate::RecompileTracks);
 }

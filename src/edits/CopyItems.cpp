@@ -46,7 +46,7 @@ int CopyItems(Session& session, UserInterface& ui, const CopyItemsParams& params
         return 0;
     }
     EditPlan plan = PlanCopyItems(session.piece, *source, params, ui);
-    const int copied = plan.Empty() ? 0 : static_cast<int>(plan.splices.front().inserted.size());
+    const int copied = plan.Empty() ? 0 : plan.splices.front().InsertedCount();
     return CommitEditPlan(session, ui, std::move(plan)) ? copied : 0;
 }
 

@@ -66,43 +66,58 @@ void ShowTransposedBeyondRange(UserInterface& ui, const CopySourceTrack& source,
     ui.ShowMessage(text, passagetext::ValidateTranspositionTitle, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
+// Writes text into a field of the record at the end of bytes, left-aligned
+// and blank-padded, as FormatTrackRecord writes it.
+void RewriteLastRecordField(std::string& bytes, TrackRecordFieldPlace place, std::string_view text)
+{
+    const std::size_t at = bytes.size() - trackRecordSize + place.offset;
+    bytes.replace(at, place.width, std::string(place.width, ' '));
+    bytes.replace(at, std::min(text.size(), place.width), text.substr(0, place.width));
+}
+
 }  // namespace
 
-std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& source, int first, int count,
-                                                      const CopyRules& rules, int destinationTrack, UserInterface& ui)
+std::optional<std::string> CopiedRecords(const CopySourceTrack& source, int first, int count, const CopyRules& rules,
+                                         int destinationTrack, UserInterface& ui)
 {
-    std::vector<TrackRecord> copied;
+    std::string copied;
     const int records = static_cast<int>(source.recordBytes.size() / trackRecordSize);
     const int available = std::max(0, std::min(first + count - 1, records) - first + 1);
-    copied.reserve(static_cast<std::size_t>(available));
+    copied.reserve(static_cast<std::size_t>(available) * trackRecordSize);
     const bool transposing = rules.transposition != Transposition{};
     for (int i = first; i < first + available; ++i) {
-        // Made straight from the file's bytes: a copy may hold tens of
-        // thousands of records.
+        // A copy may hold tens of thousands of records: one that keeps its
+        // pitch and is written as a track file writes it is copied as its
+        // bytes, the others are read into a record and written again.
         const std::string_view bytes = TrackRecordBytes(source.recordBytes, i);
-        TrackRecord& record = copied.emplace_back();
-        ParseTrackRecordInto(bytes, record);
-        Transpose(record, rules.transposition);
-        // A note copied as it stands keeps the octave and key it had.
-        if (const auto beyond = transposing ? TransposedBeyondRange(record) : NoteRange::Within;
-            beyond != NoteRange::Within) {
-            ShowTransposedBeyondRange(ui, source, i, ViewTrackRecord(bytes), beyond);
-            return std::nullopt;
+        if (transposing || !IsFormattedTrackRecord(bytes)) {
+            TrackRecord record = ParseTrackRecord(bytes);
+            Transpose(record, rules.transposition);
+            // A note copied as it stands keeps the octave and key it had.
+            if (const auto beyond = transposing ? TransposedBeyondRange(record) : NoteRange::Within;
+                beyond != NoteRange::Within) {
+                ShowTransposedBeyondRange(ui, source, i, ViewTrackRecord(bytes), beyond);
+                return std::nullopt;
+            }
+            AppendTrackRecord(copied, record);
+        } else {
+            copied += bytes;
         }
-        if (rules.keepBarNumbers && rules.barOffset == 0 && IsPlainBarNumber(record.bar)) {
+        const std::string_view bar = TrackRecordField(bytes, barPlace);
+        if (rules.keepBarNumbers && rules.barOffset == 0 && IsPlainBarNumber(bar)) {
             continue;  // the bar as it was written is the bar copied
         }
-        const long bar = rules.keepBarNumbers ? static_cast<long>(RoundHalfEven(LeadingNumber(record.bar))) + rules.barOffset : 1;
-        if (bar < lowestBar || bar > highestBar) {
-            ShowBarInvalid(ui, bar, destinationTrack);
+        const long number = rules.keepBarNumbers ? static_cast<long>(RoundHalfEven(LeadingNumber(bar))) + rules.barOffset : 1;
+        if (number < lowestBar || number > highestBar) {
+            ShowBarInvalid(ui, number, destinationTrack);
             return std::nullopt;
         }
-        record.bar = std::to_string(bar);
+        RewriteLastRecordField(copied, barPlace, std::to_string(number));
     }
     return copied;
 }
 
-TrackSplice PlaceCopy(const Piece& piece, int track, CopyMode mode, int position, std::vector<TrackRecord> copied,
+TrackSplice PlaceCopy(const Piece& piece, int track, CopyMode mode, int position, std::string copied,
                       UserInterface& ui)
 {
     const int count = piece.itemCount[track];
@@ -111,7 +126,7 @@ TrackSplice PlaceCopy(const Piece& piece, int track, CopyMode mode, int position
         position = count + 1;
     }
     position = std::clamp(position, 1, count + 1);
-    const int wanted = static_cast<int>(copied.size());
+    const int wanted = static_cast<int>(copied.size() / trackRecordSize);
     int fits = 0;
     int removed = 0;
     if (mode == CopyMode::Replace) {
@@ -122,10 +137,10 @@ TrackSplice PlaceCopy(const Piece& piece, int track, CopyMode mode, int position
         fits = std::max(0, most - count);
     }
     if (wanted > fits) {
-        copied.resize(static_cast<std::size_t>(fits));
+        copied.resize(static_cast<std::size_t>(fits) * trackRecordSize);
         ShowCapacityMessage(ui, track);
     }
-    return {track, position, removed, std::move(copied)};
+    return TrackSplice::OfRecordBytes(track, position, removed, std::move(copied));
 }
 
 }  // namespace sorvanta

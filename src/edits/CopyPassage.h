@@ -42,15 +42,16 @@ struct CopySourceTrack {
 // beyond the four places of the bar field (the invalid-bar message naming
 // the destination track), or a note transposed below octave 0 or above the
 // highest MIDI note (naming the source item), which no track file can hold.
-[[nodiscard]] std::optional<std::vector<TrackRecord>> CopiedRecords(const CopySourceTrack& source, int first,
-                                                                    int count, const CopyRules& rules,
-                                                                    int destinationTrack, UserInterface& ui);
+// The records come as a track file holds them, 27 bytes each.
+[[nodiscard]] std::optional<std::string> CopiedRecords(const CopySourceTrack& source, int first, int count,
+                                                       const CopyRules& rules, int destinationTrack,
+                                                       UserInterface& ui);
 
 // The splice that puts `copied` on a track of `piece` at `position`
 // (ignored for Add). A track holds at most itemsPerTrack - 1 items: a copy
 // that would pass that keeps the items that fit and shows the capacity
 // message for the track.
-TrackSplice PlaceCopy(const Piece& piece, int track, CopyMode mode, int position, std::vector<TrackRecord> copied,
+TrackSplice PlaceCopy(const Piece& piece, int track, CopyMode mode, int position, std::string copied,
                       UserInterface& ui);
 
 }  // namespace sorvanta

@@ -29,8 +29,10 @@ namespace {
 struct TrackOperation {
     int first = 1;
     int removed = 0;
-    std::vector<TrackRecord> inserted;
+    std::string inserted;  // the records as the track file holds them
     bool setsEnd = false;  // SetEnd: the track ends before first
+
+    int Inserted() const { return static_cast<int>(inserted.size() / trackRecordSize); }
 };
 
 const std::string& EndRecordBytes()
@@ -47,7 +49,7 @@ bool OnlyInPlace(const std::vector<TrackOperation>& operations, int count)
 {
     return std::all_of(operations.begin(), operations.end(), [&](const TrackOperation& operation) {
         return !operation.setsEnd &&
-               operation.removed == static_cast<int>(operation.inserted.size()) &&
+               operation.removed == operation.Inserted() &&
                operation.first + operation.removed - 1 <= count;
     });
 }
@@ -110,9 +112,8 @@ private:
         std::string bytes = old;
         bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize, ' ');
         for (const TrackOperation& operation : operations) {
-            const std::string formatted = FormattedRecords(operation.inserted);
             bytes.replace(static_cast<std::size_t>(operation.first - first) * trackRecordSize,
-                          formatted.size(), formatted);
+                          operation.inserted.size(), operation.inserted);
         }
         plan.newCount = itemCount;
         return Finish(first, std::move(old), std::move(bytes), plan);
@@ -129,8 +130,7 @@ private:
         if (auto read = ReadOld(first, std::max(0, file.RecordCount() - first + 1), old)) {
             return read;
         }
-        // The records that only move are moved as the bytes they are; only
-        // the inserted ones are formatted.
+        // The records that only move are moved as the bytes they are.
         const auto items = static_cast<std::size_t>(itemCount - first + 1) * trackRecordSize;
         std::string bytes = old.substr(0, items);
         bytes.resize(items, ' ');
@@ -144,7 +144,7 @@ private:
                 bytes.resize(at, ' ');  // a gap before an appended item holds blank items
             }
             const auto removed = std::min(static_cast<std::size_t>(operation.removed) * trackRecordSize, bytes.size() - at);
-            bytes.replace(at, removed, FormattedRecords(operation.inserted));
+            bytes.replace(at, removed, operation.inserted);
         }
         plan.newCount = first - 1 + static_cast<int>(bytes.size() / trackRecordSize);
         bytes += EndRecordBytes();
@@ -215,7 +215,7 @@ void MoveCompiledItems(Piece& piece, int track, const std::vector<TrackOperation
             count = std::min(count, operation.first - 1);
             continue;
         }
-        const int inserted = static_cast<int>(operation.inserted.size());
+        const int inserted = operation.Inserted();
         const int grow = inserted - operation.removed;
         const int firstMoved = operation.first + operation.removed;
         if (grow > 0) {
@@ -241,7 +241,7 @@ bool CompileOnlySplice(Piece& piece, const PiecePaths& paths, const JournalRegio
     }
     const TrackOperation& operation = operations.front();
     return RecompileSplicedTrack(piece, paths, written.track,
-                                 {operation.first, operation.removed, static_cast<int>(operation.inserted.size())}, ui,
+                                 {operation.first, operation.removed, operation.Inserted()}, ui,
                                  {written.newBytes, written.first});
 }
 
@@ -288,7 +288,16 @@ void EditTransaction::UseOpenFile(int track, TrackFile& file) { impl->openFiles.
 
 void EditTransaction::Splice(int track, int first, int removed, std::vector<TrackRecord> inserted)
 {
-    impl->Of(track).push_back({first, removed, std::move(inserted), false});
+    impl->Of(track).push_back({first, removed, FormattedRecords(inserted), false});
+}
+
+void EditTransaction::Splice(TrackSplice splice)
+{
+    std::string inserted = std::move(splice.insertedBytes);
+    if (!splice.inserted.empty()) {
+        inserted.insert(0, FormattedRecords(splice.inserted));
+    }
+    impl->Of(splice.track).push_back({splice.first, splice.removed, std::move(inserted), false});
 }
 
 void EditTransaction::Replace(int track, int first, std::vector<TrackRecord> records)

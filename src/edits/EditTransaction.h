@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "edits/EditPlan.h"
 #include "model/TrackRecord.h"
 
 namespace sorvanta {
@@ -55,6 +56,8 @@ public:
     // Several splices of one track must not overlap and are given in
     // increasing order of first.
     void Splice(int track, int first, int removed, std::vector<TrackRecord> inserted);
+    // The same for a splice of a plan, whose records may come as bytes.
+    void Splice(TrackSplice splice);
     // Replaces records first.. with records, the count staying (the usual
     // passage edit: a range rewritten in place).
     void Replace(int track, int first, std::vector<TrackRecord> records);

@@ -209,7 +209,7 @@ std::uint64_t RecordsHash(std::string_view bytes, int first)
     std::uint64_t sum = 0;
     std::uint64_t position = static_cast<std::uint64_t>(first);
     for (std::size_t at = 0; at + trackRecordSize <= bytes.size(); at += trackRecordSize, ++position) {
-        sum += Mix(RecordFingerprint(data + at) ^ Mix(position));
+        sum += Mix(RecordFingerprint(data + at) ^ (position * 0x9FB21C651E98DF25ULL));
     }
     return sum;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -169,11 +170,22 @@ void AppendTrackRecord(std::string& bytes, const TrackRecord& record)
     }
 }
 
+bool IsFormattedTrackRecord(std::string_view bytes)
+{
+    if (bytes.size() != trackRecordSize || !IsAllText(bytes)) {
+        return false;
+    }
+    return std::all_of(fieldLayout.begin(), fieldLayout.end(), [&](const auto& layout) {
+        const std::string_view field = bytes.substr(layout.place.offset, layout.place.width);
+        return field.front() != ' ' || field.find_first_not_of(' ') == std::string_view::npos;
+    });
+}
+
 TrackRecord ParseTrackRecord(std::string_view bytes)
 {
-    TrackRecord record;
-    ParseTrackRecordInto(bytes, record);
-    return record;
+    const TrackRecordView view = ViewTrackRecord(bytes);
+    return {std::string(view.noteName), std::string(view.octave),   std::string(view.noteValue),
+            std::string(view.adjustment), std::string(view.dynamics), std::string(view.bar)};
 }
 
 void ParseTrackRecordInto(std::string_view bytes, TrackRecord& record)

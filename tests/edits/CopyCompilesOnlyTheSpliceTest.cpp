@@ -139,7 +139,7 @@ TEST_P(CopyCompilesOnlyTheSplice, GivesWhatRecompilingTheWholeTrackGives)
     WriteTrackFile(2, Spliced(Items(2), splice));
 
     const bool onlyTheSplice = RecompileSplicedTrack(
-        session.piece, Paths(), 2, {splice.first, splice.removed, static_cast<int>(splice.inserted.size())}, ui);
+        session.piece, Paths(), 2, {splice.first, splice.removed, splice.InsertedCount()}, ui);
     EXPECT_EQ(onlyTheSplice, c.compilesOnlyTheSplice);
     if (!onlyTheSplice) {
         return;  // the edit recompiles the track whole
@@ -245,7 +245,7 @@ TEST_F(EditFixture, RandomCopiesCompiledOnlyWhereARecompileAgrees)
             write(Paths().TrackFile(2), spliced);
         }
         const bool onlyTheSplice = RecompileSplicedTrack(
-            session.piece, Paths(), 2, {splice.first, splice.removed, static_cast<int>(splice.inserted.size())}, quiet,
+            session.piece, Paths(), 2, {splice.first, splice.removed, splice.InsertedCount()}, quiet,
             fromWriter ? WrittenRecords{written, writtenFirst} : WrittenRecords{});
         write(Paths().TrackFile(2), spliced);
         if (!onlyTheSplice) {

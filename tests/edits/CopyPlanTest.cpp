@@ -53,6 +53,23 @@ TEST_F(CopyPlan, ACopyOnItsOwnTrackReadsThePassageAsItWasBefore)
     }
 }
 
+// Records written by another program may have fields off their places or
+// bytes that are no text; a copy writes them as this program writes items.
+TEST_F(CopyPlan, ARecordWrittenByHandIsCopiedAsTheProgramWritesIt)
+{
+    const auto track = QuartersInBars({1, 2});
+    GivenTrack(2, track);
+    std::string shifted = FormatTrackRecord(track[0]);
+    shifted.insert(0, " ");  // the note name one place to the right
+    shifted.erase(5, 1);
+    ASSERT_EQ(ParseTrackRecord(shifted), track[0]);
+    WriteBytes(Paths().TrackFile(2), shifted + FormatTrackRecord(track[1]) + FormatTrackRecord({"END", "", "", "", "", ""}));
+    PassageSource source = OpenPieceSource();
+    const EditPlan plan = PlanCopySection(session.piece, source, SectionOf(Tracks({2}), 1, 2, CopyMode::Add), ui);
+    ASSERT_EQ(plan.splices.size(), 1u);
+    EXPECT_EQ(plan.splices[0].insertedBytes, FormatTrackRecord(track[0]) + FormatTrackRecord(track[1]));
+}
+
 TEST_F(CopyPlan, CopySectionTransposesEachTrackOntoItself)
 {
     GivenTrack(2, {Typed("C", "4", "q", 1), Typed("B", "4", "q", 1), Typed("R", "0", "h", 2)});
@@ -63,8 +80,8 @@ TEST_F(CopyPlan, CopySectionTransposesEachTrackOntoItself)
     const EditPlan plan = PlanCopySection(session.piece, source, params, ui);
     ASSERT_EQ(plan.splices.size(), 2u);
     EXPECT_EQ(plan.splices[0].first, 4);
-    EXPECT_EQ(BarsOf(plan.splices[0].inserted), (std::vector<std::string>{"G4:1", "F#5:1", "R0:2"}));
-    EXPECT_EQ(BarsOf(plan.splices[1].inserted), (std::vector<std::string>{"B3:1", "SUSON:2", "Ab3:2"}));
+    EXPECT_EQ(BarsOf(InsertedRecords(plan.splices[0])), (std::vector<std::string>{"G4:1", "F#5:1", "R0:2"}));
+    EXPECT_EQ(BarsOf(InsertedRecords(plan.splices[1])), (std::vector<std::string>{"B3:1", "SUSON:2", "Ab3:2"}));
 }
 
 TEST_F(CopyPlan, AMissingAtBarStopsTheCommandKeepingTheTracksBefore)
@@ -97,7 +114,7 @@ TEST_F(CopyPlan, ACopyThatMeetsTheCapacityKeepsWhatFitsAndSaysSo)
         PassageSource source = OpenPieceSource();
         const EditPlan plan = PlanCopySection(session.piece, source, SectionOf(Tracks({2}), 1, 3, c.mode, c.atBar), ui);
         ASSERT_EQ(plan.splices.size(), 1u);
-        EXPECT_EQ(plan.splices[0].inserted.size(), c.copied);
+        EXPECT_EQ(plan.splices[0].InsertedCount(), c.copied);
         EXPECT_EQ(Spliced(track, plan.splices[0]).size(), 7u);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.LastMessage().title, "Space Limitation");
@@ -182,10 +199,14 @@ TEST_F(CopyPlan, VerticalCopyPutsOneTracksPassageOnEachDestination)
     PassageSource source = OpenPieceSource();
     const EditPlan plan = PlanVerticalCopy(session.piece, source, params, ui);
     ASSERT_EQ(plan.splices.size(), 2u);
-    EXPECT_EQ(plan.splices[0], (TrackSplice{4, 2, 0, {Typed("C", "4", "q", 2), Typed("D", "4", "q", 2), Typed("E", "4", "q", 3)}}));
+    EXPECT_EQ(plan.splices[0].track, 4);
+    EXPECT_EQ(plan.splices[0].first, 2);
+    EXPECT_EQ(plan.splices[0].removed, 0);
+    EXPECT_EQ(InsertedRecords(plan.splices[0]),
+              (std::vector{Typed("C", "4", "q", 2), Typed("D", "4", "q", 2), Typed("E", "4", "q", 3)}));
     EXPECT_EQ(plan.splices[1].track, 5);
     EXPECT_EQ(plan.splices[1].first, 1);
-    EXPECT_EQ(plan.splices[1].inserted, plan.splices[0].inserted);
+    EXPECT_EQ(InsertedRecords(plan.splices[1]), InsertedRecords(plan.splices[0]));
 }
 
 TEST_F(CopyPlan, CopyItemsGivesBarOneUnlessBarNumbersAreCopied)
@@ -235,7 +256,7 @@ TEST_F(CopyPlan, CopiesFromAnotherPieceReadItsFiles)
     items.count = 5;
     const EditPlan some = PlanCopyItems(session.piece, source, items, ui);
     ASSERT_EQ(some.splices.size(), 1u);
-    EXPECT_EQ(some.splices[0].inserted.size(), 2u);
+    EXPECT_EQ(some.splices[0].InsertedCount(), 2);
 }
 
 }  // namespace

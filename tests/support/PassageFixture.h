@@ -54,12 +54,23 @@ inline std::vector<TrackRecord> QuartersInBars(std::initializer_list<int> bars, 
     return records;
 }
 
+// The records a splice inserts, whichever way it holds them.
+inline std::vector<TrackRecord> InsertedRecords(const TrackSplice& splice)
+{
+    std::vector<TrackRecord> records = splice.inserted;
+    for (std::size_t at = 0; at + trackRecordSize <= splice.insertedBytes.size(); at += trackRecordSize) {
+        records.push_back(ParseTrackRecord(std::string_view(splice.insertedBytes).substr(at, trackRecordSize)));
+    }
+    return records;
+}
+
 // A track's records after a splice, as the edit transaction writes them.
 inline std::vector<TrackRecord> Spliced(std::vector<TrackRecord> records, const TrackSplice& splice)
 {
     const auto first = records.begin() + (splice.first - 1);
     records.erase(first, first + splice.removed);
-    records.insert(records.begin() + (splice.first - 1), splice.inserted.begin(), splice.inserted.end());
+    const std::vector<TrackRecord> inserted = InsertedRecords(splice);
+    records.insert(records.begin() + (splice.first - 1), inserted.begin(), inserted.end());
     return records;
 }
 
