@@ -36,6 +36,16 @@ protected:
     }
 
     std::string Bytes(int track) { return FileBytes(TrackPath(track)); }
+
+    // The piece as another program (the command line) opens it, reading
+    // the history from the piece directory.
+    void OpenInAnotherSession(Session& other)
+    {
+        other.title = session.title;
+        other.pieceDirectory = session.pieceDirectory;
+        other.piece.header = session.piece.header;
+        ASSERT_TRUE(AllocatePiece(other.piece).Ok());
+    }
 };
 
 TEST_F(UndoEdit, EachKindOfChangeIsUndoneByteForByteAndRedone)
@@ -187,10 +197,7 @@ TEST_F(UndoEdit, AnEditGivenUpStaysGivenUpWhenItsMarkIsLost)
     WriteBytes(blocks, journal);
 
     Session other;
-    other.title = session.title;
-    other.pieceDirectory = session.pieceDirectory;
-    other.piece.header = session.piece.header;
-    ASSERT_TRUE(AllocatePiece(other.piece).Ok());
+    OpenInAnotherSession(other);
     EXPECT_EQ(RedoLastEdit(other, ui).outcome, UndoOutcome::NothingToDo);
     EXPECT_EQ(Bytes(2), after);
     ASSERT_EQ(UndoLastEdit(other, ui).outcome, UndoOutcome::Done);
@@ -239,10 +246,7 @@ TEST_F(UndoEdit, TheHistoryIsReadAgainFromThePieceDirectory)
 
     // Another program (the command line) undoes it through a session of its own.
     Session other;
-    other.title = session.title;
-    other.pieceDirectory = session.pieceDirectory;
-    other.piece.header = session.piece.header;
-    ASSERT_TRUE(AllocatePiece(other.piece).Ok());
+    OpenInAnotherSession(other);
     ASSERT_EQ(UndoLastEdit(other, ui).outcome, UndoOutcome::Done);
     EXPECT_EQ(Bytes(2), before);
     // The window sees it: Redo takes it up.
