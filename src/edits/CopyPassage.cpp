@@ -85,12 +85,16 @@ std::optional<std::string> CopiedRecords(const CopySourceTrack& source, int firs
     const int available = std::max(0, std::min(first + count - 1, records) - first + 1);
     copied.reserve(static_cast<std::size_t>(available) * trackRecordSize);
     const bool transposing = rules.transposition != Transposition{};
+    // A copy may hold tens of thousands of records: one that keeps its pitch
+    // and is written as this program writes it is copied as its bytes, the
+    // others are read into a record and written again.
+    const bool text = available > 0 && FindTrackFileDamage(source.recordBytes.substr(
+                          static_cast<std::size_t>(first - 1) * trackRecordSize,
+                          static_cast<std::size_t>(available) * trackRecordSize))
+                          .empty();
     for (int i = first; i < first + available; ++i) {
-        // A copy may hold tens of thousands of records: one that keeps its
-        // pitch and is written as a track file writes it is copied as its
-        // bytes, the others are read into a record and written again.
         const std::string_view bytes = TrackRecordBytes(source.recordBytes, i);
-        if (transposing || !IsFormattedTrackRecord(bytes)) {
+        if (transposing || !text || !IsFormattedTrackRecord(bytes)) {
             TrackRecord record = ParseTrackRecord(bytes);
             Transpose(record, rules.transposition);
             // A note copied as it stands keeps the octave and key it had.

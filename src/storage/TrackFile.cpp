@@ -172,7 +172,7 @@ void AppendTrackRecord(std::string& bytes, const TrackRecord& record)
 
 bool IsFormattedTrackRecord(std::string_view bytes)
 {
-    if (bytes.size() != trackRecordSize || !IsAllText(bytes)) {
+    if (bytes.size() != trackRecordSize) {
         return false;
     }
     return std::all_of(fieldLayout.begin(), fieldLayout.end(), [&](const auto& layout) {

@@ -36,9 +36,9 @@ void ShowTrackFileProblem(UserInterface& ui, const TrackFileResult& result);
 std::string FormatTrackRecord(const TrackRecord& record);
 // The same added to the end of bytes, for many records in a row.
 void AppendTrackRecord(std::string& bytes, const TrackRecord& record);
-// Whether bytes are one record exactly as FormatTrackRecord writes what they
-// hold (text, each field starting at its place), so that they may be copied
-// as they are.
+// Whether bytes, one record of text (as FindTrackFileDamage sees it), are
+// exactly what FormatTrackRecord writes for what they hold: each field starts
+// at its place. Such a record may be copied as it is.
 bool IsFormattedTrackRecord(std::string_view bytes);
 // The six fields of a 27-byte record, blanks around each removed; fields
 // past the end of bytes are empty.
