@@ -46,6 +46,9 @@ public:
     // track's records planned): the screen may redraw, showing the progress
     // text, before the command goes on. Input waits until the command ends.
     virtual void LetScreenRedraw() {}
+    // Whether there is a screen to redraw while a long write blocks (the
+    // window): without one (the command line) the write runs where it is.
+    virtual bool HasScreen() const { return false; }
     // panel 1 is pnlComment1 (help/progress line), panel 2 pnlComment2 (instructions).
     virtual void SetStatus(int panel, const std::string& text) = 0;
     // The per-track column: "Items Entered" or "Durations" and one value per track.

@@ -14,11 +14,14 @@ namespace sorvanta {
 // lets the screen redraw until it is done, so the window does not freeze for
 // the length of a disk flush. The work must touch nothing the screen reads
 // while it redraws: files and the journal, not the piece in memory. What it
-// answers, or throws, comes back here. When no thread can be had the work
-// runs here, the screen waiting for it as it always did.
+// answers, or throws, comes back here. With no screen, or when no thread
+// can be had, the work runs here (a thread would only add its start).
 template <typename Work>
 auto WhileScreenRedraws(UserInterface& ui, Work&& work)
 {
+    if (!ui.HasScreen()) {
+        return work();
+    }
     std::future<decltype(work())> done;
     try {
         done = std::async(std::launch::async, std::ref(work));

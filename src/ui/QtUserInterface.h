@@ -34,6 +34,7 @@ public:
     void Beep() override;
     void SetBusy(bool busy) override;
     void LetScreenRedraw() override;
+    bool HasScreen() const override { return true; }
     void SetStatus(int panel, const std::string& text) override;
     void SetTrackColumnHeading(const std::string& heading) override;
     void SetTrackColumnValue(int track, const std::string& text) override;
