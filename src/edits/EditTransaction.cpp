@@ -335,15 +335,21 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     entry.newCapacity = piece.header.itemsPerTrack;
     entry.oldCapacity = impl->oldCapacity.value_or(entry.newCapacity);
     std::vector<int> newCounts;
+    // The files held open that still are the tracks' files are written
+    // through those handles, not opened again by name.
+    std::vector<std::pair<int, TrackFile*>> held;
     for (const auto& [track, operations] : impl->operations) {
         ui.LetScreenRedraw();
-        const std::filesystem::path path = paths.TrackFile(track);
-        // access, not stat: see TrackFile::Refresh.
-        const bool existed = access(path.c_str(), F_OK) == 0;
         TrackFile own;
         TrackFile* file = impl->OpenFileOf(track);
+        const bool throughHandle = file != nullptr && file->WritesItsPath();
+        if (throughHandle) {
+            held.push_back({track, file});
+        }
+        // access, not stat: see TrackFile::Refresh.
+        const bool existed = throughHandle || access(paths.TrackFile(track).c_str(), F_OK) == 0;
         if (file == nullptr && existed) {
-            if (auto opened = own.Open(path); !opened.Ok()) {
+            if (auto opened = own.Open(paths.TrackFile(track)); !opened.Ok()) {
                 ShowTrackFileProblem(ui, opened);
                 return false;
             }
@@ -382,10 +388,10 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     }
     const TrackSync sync = writeAhead ? TrackSync::Later : TrackSync::Now;
     const FileWriteResult applied = write([&] {
-        FileWriteResult written = journal->Apply(entry, JournalSide::New, sync);
+        FileWriteResult written = journal->Apply(entry, JournalSide::New, sync, held);
         // Whatever reached the tracks goes back; the journal keeps the old
         // bytes should even that fail.
-        if (!written.Ok() && journal->Apply(entry, JournalSide::Old).Ok()) {
+        if (!written.Ok() && journal->Apply(entry, JournalSide::Old, TrackSync::Now, held).Ok()) {
             (void)journal->SetState(entry, JournalState::Void, true);
         }
         return written;
@@ -395,7 +401,9 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         return false;
     }
     for (auto& [track, file] : impl->openFiles) {
-        (void)file->Refresh();
+        if (std::find(held.begin(), held.end(), std::pair{track, file}) == held.end()) {
+            (void)file->Refresh();  // written by name: its length is known afresh
+        }
     }
 
     std::string selection(static_cast<std::size_t>(piece.TrackCount()), '0');

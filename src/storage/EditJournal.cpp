@@ -15,6 +15,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "storage/Descriptor.h"
 #include "storage/OpenRegularFile.h"
 #include "storage/ReplaceFile.h"
 #include "storage/TrackFile.h"
@@ -72,31 +73,6 @@ constexpr std::string_view endOfText = "end\n";
 // More than any entry's text needs (16 tracks, one region each).
 constexpr std::size_t largestText = 64 * 1024;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    int Get() const { return fd; }
-    bool Ok() const { return fd >= 0; }
-    void Reset(int other)
-    {
-        if (fd >= 0) {
-            close(fd);
-        }
-        fd = other;
-    }
-
-private:
-    int fd;
-};
-
 FileWriteResult Failure(const std::filesystem::path& file, int errorNumber)
 {
     return {file.string(), errorNumber, {}};
@@ -152,6 +128,15 @@ int SyncDirectory(const std::filesystem::path& directory)
         return errno;
     }
     return fsync(fd.Get()) == 0 ? 0 : errno;
+}
+
+// Whether an open file still has its name. Asks for the link count alone:
+// a file asked for its times is stamped to the nanosecond at its next
+// write, and its sync then writes its inode too.
+bool StillLinked(const Descriptor& fd)
+{
+    struct statx status {};
+    return fd.Ok() && statx(fd.Get(), "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink > 0;
 }
 
 // Pushes what was written to a track file to the disk; a file removed
@@ -525,6 +510,25 @@ int SideRecords(const JournalRegion& region, JournalSide side)
     return side == JournalSide::Old ? region.oldRecords : region.newRecords;
 }
 
+// Writes the regions of one track, each by write (which answers an error
+// number): a side put back goes in the reverse order of writing, so that
+// overlapping regions end as they began.
+template <typename Write>
+int WriteInOrder(const std::vector<const JournalRegion*>& regions, JournalSide side, Write write)
+{
+    int error = 0;
+    if (side == JournalSide::New) {
+        for (auto region = regions.begin(); region != regions.end() && error == 0; ++region) {
+            error = write(**region);
+        }
+    } else {
+        for (auto region = regions.rbegin(); region != regions.rend() && error == 0; ++region) {
+            error = write(**region);
+        }
+    }
+    return error;
+}
+
 // The regions of each track, tracks in the order they first appear.
 std::vector<std::pair<int, std::vector<const JournalRegion*>>> RegionsByTrack(const JournalEntry& entry)
 {
@@ -820,30 +824,36 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
 
 FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::string& bytes)
 {
-    const std::filesystem::path path = PathOf(entry);
-    Descriptor fd(open(path.c_str(), O_WRONLY | O_CLOEXEC));
-    const bool made = !fd.Ok() && errno == ENOENT;
-    if (made) {
-        if (auto folder = MakeFolder(); !folder.Ok()) {
-            return folder;
+    // Kept open from one edit to the next: opening it by name each time cost
+    // an accept more than the write. One removed since (with its folder) is
+    // made again.
+    bool made = false;
+    if (!StillLinked(sharedFile)) {
+        const std::filesystem::path path = PathOf(entry);
+        sharedFile.Reset(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+        made = !sharedFile.Ok() && errno == ENOENT;
+        if (made) {
+            if (auto folder = MakeFolder(); !folder.Ok()) {
+                return folder;
+            }
+            sharedFile.Reset(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
         }
-        fd.Reset(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        if (!sharedFile.Ok()) {
+            return Failure(path, errno);
+        }
     }
-    if (!fd.Ok()) {
-        return Failure(path, errno);
+    if (const int written = WriteAt(sharedFile.Get(), bytes, OffsetOf(entry)); written != 0) {
+        return Failure(PathOf(entry), written);
     }
-    if (const int written = WriteAt(fd.Get(), bytes, OffsetOf(entry)); written != 0) {
-        return Failure(path, written);
-    }
-    if (fdatasync(fd.Get()) != 0) {
-        return Failure(path, errno);
+    if (fdatasync(sharedFile.Get()) != 0) {
+        return Failure(PathOf(entry), errno);
     }
     if (made) {
         if (const int synced = SyncDirectory(Folder()); synced != 0) {
             return Failure(Folder(), synced);
         }
     }
-    return Written(path);
+    return Written(PathOf(entry));
 }
 
 FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes)
@@ -914,14 +924,15 @@ FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, b
     return Written(path);
 }
 
-FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, TrackSync sync) const
+FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, TrackSync sync,
+                                   std::span<const std::pair<int, TrackFile*>> open) const
 {
     bool directoryChanged = false;
     for (const auto& [track, regions] : RegionsByTrack(entry)) {
-        const std::filesystem::path path = paths.TrackFile(track);
         const bool existed = regions.front()->existed;
         if (side == JournalSide::Old && !existed) {
             // The edit made this file: taking it back removes it.
+            const std::filesystem::path path = paths.TrackFile(track);
             if (unlink(path.c_str()) != 0 && errno != ENOENT) {
                 return Failure(path, errno);
             }
@@ -929,37 +940,14 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, 
             directoryChanged = true;
             continue;
         }
-        const Descriptor fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-        if (!fd.Ok()) {
-            return Failure(path, errno);
+        const auto handle = std::find_if(open.begin(), open.end(), [&](const auto& held) { return held.first == track; });
+        FileWriteResult written = handle != open.end() ? WriteThrough(*handle->second, regions, side, sync)
+                                                       : WriteByName(track, regions, side, sync);
+        if (!written.Ok()) {
+            trackHashes.erase(track);
+            return written;
         }
         directoryChanged = directoryChanged || !existed;
-        // Put back in the reverse order of writing, so overlapping regions
-        // end as they began.
-        auto write = [&](const JournalRegion* region) {
-            const off_t offset = static_cast<off_t>(region->first - 1) * trackRecordSize;
-            return WriteAt(fd.Get(), SideBytes(*region, side), offset);
-        };
-        int error = 0;
-        if (side == JournalSide::New) {
-            for (auto region = regions.begin(); region != regions.end() && error == 0; ++region) {
-                error = write(*region);
-            }
-        } else {
-            for (auto region = regions.rbegin(); region != regions.rend() && error == 0; ++region) {
-                error = write(*region);
-            }
-        }
-        if (error != 0) {
-            return Failure(path, error);
-        }
-        const off_t length = static_cast<off_t>(SideRecords(*regions.front(), side)) * trackRecordSize;
-        // lseek, not fstat: see TrackFile::Refresh.
-        const bool cut = lseek(fd.Get(), 0, SEEK_END) != length;
-        if ((cut && ftruncate(fd.Get(), length) != 0) || (sync == TrackSync::Now && fdatasync(fd.Get()) != 0)) {
-            trackHashes.erase(track);
-            return Failure(path, errno);
-        }
         trackHashes[track] = side == JournalSide::Old ? regions.front()->oldFileHash
                                                         : regions.back()->newFileHash;
     }
@@ -969,6 +957,50 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, 
         }
     }
     return Written(paths.PieceDirectory());
+}
+
+FileWriteResult EditJournal::WriteByName(int track, const std::vector<const JournalRegion*>& regions,
+                                         JournalSide side, TrackSync sync) const
+{
+    const std::filesystem::path path = paths.TrackFile(track);
+    const Descriptor fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd.Ok()) {
+        return Failure(path, errno);
+    }
+    const int error = WriteInOrder(regions, side, [&](const JournalRegion& region) {
+        const off_t offset = static_cast<off_t>(region.first - 1) * trackRecordSize;
+        return WriteAt(fd.Get(), SideBytes(region, side), offset);
+    });
+    if (error != 0) {
+        return Failure(path, error);
+    }
+    const off_t length = static_cast<off_t>(SideRecords(*regions.front(), side)) * trackRecordSize;
+    // lseek, not fstat: see TrackFile::Refresh.
+    const bool cut = lseek(fd.Get(), 0, SEEK_END) != length;
+    if ((cut && ftruncate(fd.Get(), length) != 0) || (sync == TrackSync::Now && fdatasync(fd.Get()) != 0)) {
+        return Failure(path, errno);
+    }
+    return Written(path);
+}
+
+FileWriteResult EditJournal::WriteThrough(TrackFile& file, const std::vector<const JournalRegion*>& regions,
+                                          JournalSide side, TrackSync sync) const
+{
+    TrackFileResult result;
+    (void)WriteInOrder(regions, side, [&](const JournalRegion& region) {
+        result = file.WriteRecordBytes(region.first, SideBytes(region, side));
+        return result.Ok() ? 0 : -1;
+    });
+    if (result.Ok()) {
+        result = file.SetRecordCount(SideRecords(*regions.front(), side));
+    }
+    if (result.Ok() && sync == TrackSync::Now) {
+        result = file.Sync();
+    }
+    if (!result.Ok()) {
+        return {result.file, result.errorNumber, result.reason, result.kind == TrackFileResult::Kind::ReadOnly};
+    }
+    return Written(file.Path());
 }
 
 std::optional<int> EditJournal::FirstTrackNotHolding(const JournalEntry& entry, JournalSide side) const

@@ -7,16 +7,19 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "storage/Descriptor.h"
 #include "storage/FileWriteResult.h"
 #include "storage/PiecePaths.h"
 
 namespace sorvanta {
 
 struct JournalEntryBytes;
+class TrackFile;
 
 // Where an edit stands, kept as one byte in its journal entry.
 enum class JournalState : char {
@@ -130,8 +133,11 @@ public:
     FileWriteResult SetState(JournalEntry& entry, JournalState state, bool sync);
 
     // Writes one side of the entry into the track files: the regions, then
-    // the file lengths (an absent file is removed again).
-    FileWriteResult Apply(const JournalEntry& entry, JournalSide side, TrackSync sync = TrackSync::Now) const;
+    // the file lengths (an absent file is removed again). A track whose file
+    // the caller holds open in open (one that WritesItsPath) is written
+    // through that handle, which then knows the file's new length.
+    FileWriteResult Apply(const JournalEntry& entry, JournalSide side, TrackSync sync = TrackSync::Now,
+                          std::span<const std::pair<int, TrackFile*>> open = {}) const;
     // Whether the track files hold that side of the entry; the track that
     // does not, when one does not.
     std::optional<int> FirstTrackNotHolding(const JournalEntry& entry, JournalSide side) const;
@@ -155,6 +161,10 @@ private:
     std::filesystem::path PathOf(const JournalEntry& entry) const;
     static off_t OffsetOf(const JournalEntry& entry);
     std::optional<JournalEntry> ReadSlotEntry(int slot, bool shared, bool withBytes) const;
+    FileWriteResult WriteByName(int track, const std::vector<const JournalRegion*>& regions, JournalSide side,
+                                TrackSync sync) const;
+    FileWriteResult WriteThrough(TrackFile& file, const std::vector<const JournalRegion*>& regions,
+                                 JournalSide side, TrackSync sync) const;
     int ChooseSlot() const;
     void ForgetGivenUpEdits();
     FileWriteResult MakeFolder();
@@ -178,7 +188,9 @@ private:
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.
     mutable std::map<int, std::uint64_t> trackHashes;
-    bool folderMade = false;  // by this journal, so that an edit need not ask
+    bool folderMade = false;
+    // The shared file of written-ahead blocks, open from one edit to the next.
+    Descriptor sharedFile;  // by this journal, so that an edit need not ask
     // Edits found done by a sync whose entries still say Committed on disk.
     std::vector<std::uint64_t> unmarked;
 };

@@ -321,7 +321,7 @@ TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
 
 TrackFileResult TrackFile::WriteTrackRecord(int n, const TrackRecord& record)
 {
-    return WriteBytes(n, FormatTrackRecord(record));
+    return WriteRecordBytes(n, FormatTrackRecord(record));
 }
 
 TrackFileResult TrackFile::WriteEndRecord(int count)
@@ -331,7 +331,7 @@ TrackFileResult TrackFile::WriteEndRecord(int count)
     return WriteTrackRecord(count + 1, end);
 }
 
-TrackFileResult TrackFile::WriteBytes(int n, std::string_view record)
+TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
 {
     if (descriptor < 0) {
         return SystemError(EBADF);
@@ -349,14 +349,38 @@ TrackFileResult TrackFile::WriteBytes(int n, std::string_view record)
     // file stays whole records of text.
     const int first = std::min(n, recordCount + 1);
     std::string bytes(static_cast<std::size_t>(n - first) * trackRecordSize, ' ');
-    bytes.append(record);
+    bytes.append(records);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
     if (const int error = WriteAllAt(descriptor, bytes, offset); error != 0) {
         return SystemError(error, true);
     }
     unsynced = true;
-    recordCount = std::max(recordCount, n);
+    recordCount = std::max(recordCount, n - 1 + static_cast<int>(records.size() / trackRecordSize));
     return Success(filePath);
+}
+
+TrackFileResult TrackFile::SetRecordCount(int count)
+{
+    if (descriptor < 0) {
+        return SystemError(EBADF, true);
+    }
+    // lseek, not fstat: see Refresh.
+    const off_t length = static_cast<off_t>(count) * trackRecordSize;
+    const off_t found = lseek(descriptor, 0, SEEK_END);
+    if (found < 0 || (found != length && ftruncate(descriptor, length) != 0)) {
+        return SystemError(errno, true);
+    }
+    unsynced = unsynced || found != length;
+    recordCount = count;
+    return Success(filePath);
+}
+
+bool TrackFile::WritesItsPath() const
+{
+    // The link count alone, not the times: see Refresh.
+    struct statx status {};
+    return descriptor >= 0 && writeError == 0 && !readOnlyFile &&
+           statx(descriptor, "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink > 0;
 }
 
 TrackFileResult TrackFile::Sync()

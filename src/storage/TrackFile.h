@@ -93,9 +93,16 @@ public:
     TrackFileResult ReadRecordBytes(int first, int count, std::string& bytes) const;
     // Takes the file's length afresh, after another handle changed it.
     TrackFileResult Refresh();
+    // For the edit journal, writing through a handle its caller holds open:
+    // whole records from record n on (a gap before them filled as by
+    // WriteTrackRecord), then the file cut or lengthened to count records.
+    TrackFileResult WriteRecordBytes(int n, std::string_view records);
+    TrackFileResult SetRecordCount(int count);
+    // Whether what is written through this handle reaches the file its path
+    // names: it may write, and the file was not removed or replaced since.
+    bool WritesItsPath() const;
 
 private:
-    TrackFileResult WriteBytes(int n, std::string_view bytes);
     TrackFileResult SystemError(int errorNumber, bool writing = false) const;
 
     int descriptor = -1;
