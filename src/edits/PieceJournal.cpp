@@ -8,6 +8,10 @@ namespace sorvanta {
 
 EditJournal* PieceJournal(Session& session)
 {
+    if (session.journal && session.journal->Paths().PieceDirectory().native() == session.pieceDirectory &&
+        session.journal->Paths().Title() == session.title) {
+        return &*session.journal;  // the usual case, asked at every accept
+    }
     if (!IsSafePieceTitle(session.title) || session.pieceDirectory.empty()) {
         return nullptr;
     }

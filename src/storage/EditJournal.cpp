@@ -593,7 +593,12 @@ std::vector<int> JournalEntry::Tracks() const
     return tracks;
 }
 
-EditJournal::EditJournal(PiecePaths paths) : paths(std::move(paths)) {}
+EditJournal::EditJournal(PiecePaths paths)
+    : paths(std::move(paths)),
+      folder(this->paths.PieceDirectory() / folderName),
+      sharedBlocks(folder / sharedBlocksName)
+{
+}
 
 std::uint64_t EditJournal::TrackHash(int track) const
 {
@@ -607,7 +612,7 @@ std::uint64_t EditJournal::TrackHash(int track) const
     return value;
 }
 
-std::filesystem::path EditJournal::Folder() const { return paths.PieceDirectory() / folderName; }
+const std::filesystem::path& EditJournal::Folder() const { return folder; }
 
 std::filesystem::path EditJournal::SlotPath(int slot) const
 {
@@ -616,7 +621,7 @@ std::filesystem::path EditJournal::SlotPath(int slot) const
 
 std::filesystem::path EditJournal::PathOf(const JournalEntry& entry) const
 {
-    return entry.shared ? Folder() / sharedBlocksName : SlotPath(entry.slot);
+    return entry.shared ? sharedBlocks : SlotPath(entry.slot);
 }
 
 off_t EditJournal::OffsetOf(const JournalEntry& entry)
@@ -814,12 +819,11 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
 
     const JournalEntryBytes bytes = FormatEntry(entry, hashes);
     entry.shared = state == JournalState::Committed && bytes.Size() == slotStep;
-    if (auto written = entry.shared ? WriteBlock(entry, bytes.Joined()) : WriteSlotFile(entry, bytes);
-        !written.Ok()) {
-        return written;
+    FileWriteResult written = entry.shared ? WriteBlock(entry, bytes.Joined()) : WriteSlotFile(entry, bytes);
+    if (written.Ok()) {
+        Store(entry);
     }
-    Store(entry);
-    return Written(PathOf(entry));
+    return written;
 }
 
 FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::string& bytes)
@@ -829,31 +833,32 @@ FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::st
     // made again.
     bool made = false;
     if (!StillLinked(sharedFile)) {
-        const std::filesystem::path path = PathOf(entry);
-        sharedFile.Reset(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+        sharedFile.Reset(open(sharedBlocks.c_str(), O_WRONLY | O_CLOEXEC));
         made = !sharedFile.Ok() && errno == ENOENT;
         if (made) {
-            if (auto folder = MakeFolder(); !folder.Ok()) {
-                return folder;
+            if (auto madeFolder = MakeFolder(); !madeFolder.Ok()) {
+                return madeFolder;
             }
-            sharedFile.Reset(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+            sharedFile.Reset(open(sharedBlocks.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
         }
         if (!sharedFile.Ok()) {
-            return Failure(path, errno);
+            return Failure(sharedBlocks, errno);
         }
     }
-    if (const int written = WriteAt(sharedFile.Get(), bytes, OffsetOf(entry)); written != 0) {
-        return Failure(PathOf(entry), written);
+    int error = WriteAt(sharedFile.Get(), bytes, OffsetOf(entry));
+    if (error == 0 && fdatasync(sharedFile.Get()) != 0) {
+        error = errno;
     }
-    if (fdatasync(sharedFile.Get()) != 0) {
-        return Failure(PathOf(entry), errno);
+    if (error != 0) {
+        sharedFile.Reset(-1);  // the next edit opens the file afresh
+        return Failure(sharedBlocks, error);
     }
     if (made) {
         if (const int synced = SyncDirectory(Folder()); synced != 0) {
             return Failure(Folder(), synced);
         }
     }
-    return Written(PathOf(entry));
+    return Written(sharedBlocks);
 }
 
 FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes)
@@ -1089,8 +1094,7 @@ FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
 void EditJournal::WriteDoneMarks()
 {
     // Most are blocks of the shared file: one open for all of them.
-    const std::filesystem::path shared = Folder() / sharedBlocksName;
-    const Descriptor fd(open(shared.c_str(), O_WRONLY | O_CLOEXEC));
+    const Descriptor fd(open(sharedBlocks.c_str(), O_WRONLY | O_CLOEXEC));
     const char done = static_cast<char>(JournalState::Done);
     for (JournalEntry& entry : entries) {
         if (entry.state != JournalState::Done ||

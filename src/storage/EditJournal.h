@@ -156,7 +156,7 @@ public:
 
 private:
     std::uint64_t TrackHash(int track) const;
-    std::filesystem::path Folder() const;
+    const std::filesystem::path& Folder() const;
     std::filesystem::path SlotPath(int slot) const;
     std::filesystem::path PathOf(const JournalEntry& entry) const;
     static off_t OffsetOf(const JournalEntry& entry);
@@ -184,6 +184,8 @@ private:
     TrackRewrite RewriteTrack(int track, const std::vector<JournalEntry>& edits);
 
     PiecePaths paths;
+    std::filesystem::path folder;
+    std::filesystem::path sharedBlocks;  // the file of the blocks written ahead
     std::vector<JournalEntry> entries;  // in sequence order
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.

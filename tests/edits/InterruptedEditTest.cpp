@@ -284,6 +284,24 @@ TEST_F(WrittenAhead, AnEntryCutShortWhileItWasWrittenIsDropped)
     EXPECT_EQ(Journal().LastDone(), nullptr);
 }
 
+// The journal keeps its file of written-ahead blocks open between edits; a
+// folder removed meanwhile is made again, so an accept's entry is never
+// written into a file that no longer has a name.
+TEST_F(WrittenAhead, AJournalFolderRemovedWhileThePieceIsOpenIsMadeAgain)
+{
+    (void)Accept(10, Numbered(5000));
+    fs::remove_all(fs::path(session.pieceDirectory) / EditJournal::folderName);
+    const std::string afterFirst = FileBytes(TrackPath(2));
+    (void)Accept(101, Numbered(6000));
+    const std::string after = FileBytes(TrackPath(2));
+    ASSERT_EQ(StatesOnDisk(), std::vector{JournalState::Committed});
+
+    WriteBytes(TrackPath(2), afterFirst);  // the second accept's track write never reached the disk
+    EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(FileBytes(TrackPath(2)), after);
+}
+
 // A journal slot written ahead may hold the only copy of its records: before
 // it is reused, its track is synced, and the edits of that track since are
 // settled with it; a track that cannot be synced keeps the slot as it is.

@@ -415,6 +415,29 @@ TEST_F(EntryAccept, EditingAnItemMovesOnToTheNextExistingOne)
     EXPECT_EQ(Focus(), EntryField::Bar);
 }
 
+// The screen keeps the current track's file open and writes accepts through
+// it; a file another program saved as a new copy in its place meanwhile gets
+// the next accept, and keeps what that program wrote.
+TEST_F(EntryAccept, AnAcceptReachesATrackFileReplacedWhileTheScreenHeldItOpen)
+{
+    GivenTrack(2, QuartersInBars({1, 1}));
+    EnterAt(2, 3);
+    TypeItem("2", "d", "4", "q", "64");
+    ASSERT_EQ(Record(2, 3).noteName, "D");
+
+    std::string bytes = FileBytes(TrackPath(2));
+    bytes.replace(0, 27, FormatTrackRecord(Note("E", "4", "q", "1")));
+    const std::filesystem::path copy = TrackPath(2).string() + ".new";
+    WriteBytes(copy, bytes);
+    std::filesystem::rename(copy, TrackPath(2));
+
+    Key(EntryKey::F12);
+    EXPECT_EQ(Record(2, 4).noteName, "D");
+    EXPECT_EQ(Record(2, 5).noteName, "END");
+    EXPECT_EQ(Record(2, 1).noteName, "E");
+    EXPECT_EQ(RecordCount(2), 5);
+}
+
 TEST_F(EntryAccept, EndTypedInTheNoteFieldAndAcceptedGoesBackToTheBar)
 {
     GivenTrack(2, QuartersInBars({1, 1}));
