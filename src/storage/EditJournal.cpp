@@ -50,16 +50,6 @@ struct JournalEntryBytes {
         }
         return size;
     }
-
-    std::string Joined() const
-    {
-        std::string bytes = text;
-        for (const std::string_view part : records) {
-            bytes += part;
-        }
-        bytes.append(padding, '\n');
-        return bytes;
-    }
 };
 
 namespace {
@@ -819,14 +809,14 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
 
     const JournalEntryBytes bytes = FormatEntry(entry, hashes);
     entry.shared = state == JournalState::Committed && bytes.Size() == slotStep;
-    FileWriteResult written = entry.shared ? WriteBlock(entry, bytes.Joined()) : WriteSlotFile(entry, bytes);
+    FileWriteResult written = entry.shared ? WriteBlock(entry, bytes) : WriteSlotFile(entry, bytes);
     if (written.Ok()) {
         Store(entry);
     }
     return written;
 }
 
-FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::string& bytes)
+FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const JournalEntryBytes& bytes)
 {
     // Kept open from one edit to the next: opening it by name each time cost
     // an accept more than the write. One removed since (with its folder) is
@@ -845,7 +835,7 @@ FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const std::st
             return Failure(sharedBlocks, errno);
         }
     }
-    int error = WriteAt(sharedFile.Get(), bytes, OffsetOf(entry));
+    int error = WriteEntryAt(sharedFile.Get(), bytes, OffsetOf(entry));
     if (error == 0 && fdatasync(sharedFile.Get()) != 0) {
         error = errno;
     }

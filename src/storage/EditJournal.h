@@ -169,7 +169,7 @@ private:
     void ForgetGivenUpEdits();
     FileWriteResult MakeFolder();
     FileWriteResult Write(JournalEntry& entry, JournalState state);
-    FileWriteResult WriteBlock(const JournalEntry& entry, const std::string& bytes);
+    FileWriteResult WriteBlock(const JournalEntry& entry, const JournalEntryBytes& bytes);
     FileWriteResult WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes);
     void Store(const JournalEntry& entry);
     FileWriteResult MakeTracksDurable(const std::vector<int>& tracks);
@@ -190,9 +190,9 @@ private:
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.
     mutable std::map<int, std::uint64_t> trackHashes;
-    bool folderMade = false;
+    bool folderMade = false;  // by this journal, so that an edit need not ask
     // The shared file of written-ahead blocks, open from one edit to the next.
-    Descriptor sharedFile;  // by this journal, so that an edit need not ask
+    Descriptor sharedFile;
     // Edits found done by a sync whose entries still say Committed on disk.
     std::vector<std::uint64_t> unmarked;
 };
