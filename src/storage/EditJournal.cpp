@@ -133,14 +133,21 @@ bool StillLinked(const Descriptor& fd)
 // since has nothing left to push.
 FileWriteResult SyncTrack(const std::filesystem::path& path)
 {
-    int opened = -1;
-    const FileReadResult open = OpenRegularFile(path, FileKind::TrackFile, O_RDONLY, opened);
-    const Descriptor fd(opened);
+    const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.Ok()) {
-        if (open.errorNumber == ENOENT) {
-            return Written(path);
-        }
-        return {path.string(), open.errorNumber, open.reason};
+        return errno == ENOENT ? Written(path) : Failure(path, errno);
+    }
+    // Its type alone, as OpenRegularFile would check it, but not its times:
+    // see StillLinked.
+    struct statx status {};
+    if (statx(fd.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &status) != 0) {
+        return Failure(path, errno);
+    }
+    if (S_ISDIR(status.stx_mode)) {
+        return Failure(path, EISDIR);
+    }
+    if (std::string why = NotRegularFileReason(status.stx_mode); !why.empty()) {
+        return {path.string(), 0, std::move(why)};
     }
     return fdatasync(fd.Get()) == 0 ? Written(path) : Failure(path, errno);
 }
