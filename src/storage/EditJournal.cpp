@@ -163,26 +163,27 @@ std::uint64_t Mix(std::uint64_t value)
     return value ^ (value >> 31);
 }
 
-// Up to eight bytes read as a number the same way on every machine.
-std::uint64_t LittleEndianWord(const unsigned char* bytes, std::size_t count)
+// Eight bytes read as a number the same way on every machine.
+std::uint64_t LittleEndianWord(const unsigned char* bytes)
 {
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
+    std::memcpy(&word, bytes, sizeof word);
     if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word) >> (8 * (8 - count));
+        word = __builtin_bswap64(word);
     }
     return word;
 }
 
-// A record read as three words and its last three bytes, each weighted by
-// its own odd constant: any change within one of them changes the sum.
+// A record read as four words (the last overlapping the third, so that
+// each is one whole load), each weighted by its own odd constant: any
+// change of a byte changes the sum.
 std::uint64_t RecordFingerprint(const unsigned char* record)
 {
     static_assert(trackRecordSize == 27);
-    return LittleEndianWord(record, 8) * 0x9E3779B97F4A7C15ULL +
-           LittleEndianWord(record + 8, 8) * 0xC2B2AE3D27D4EB4FULL +
-           LittleEndianWord(record + 16, 8) * 0x165667B19E3779F9ULL +
-           LittleEndianWord(record + 24, 3) * 0xD6E8FEB86659FD93ULL;
+    return LittleEndianWord(record) * 0x9E3779B97F4A7C15ULL +
+           LittleEndianWord(record + 8) * 0xC2B2AE3D27D4EB4FULL +
+           LittleEndianWord(record + 16) * 0x165667B19E3779F9ULL +
+           LittleEndianWord(record + trackRecordSize - 8) * 0xD6E8FEB86659FD93ULL;
 }
 
 std::uint64_t RecordsHash(std::string_view bytes, int first)
