@@ -65,7 +65,7 @@ bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, con
     if (newCount > piece.header.itemsPerTrack - 1 || newCount > piece.Capacity()) {
         return false;
     }
-    // Records are numbered from 1 + skipped in bytes.
+    // bytes begin with record skipped + 1.
     std::string read;
     std::string_view bytes = written.bytes;
     int skipped = written.first - 1;
