@@ -943,7 +943,9 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, 
             directoryChanged = true;
             continue;
         }
-        const auto handle = std::find_if(open.begin(), open.end(), [&](const auto& held) { return held.first == track; });
+        const int number = track;  // clang, which builds the fuzz targets, captures no structured binding
+        const auto handle =
+            std::find_if(open.begin(), open.end(), [number](const auto& held) { return held.first == number; });
         FileWriteResult written = handle != open.end() ? WriteThrough(*handle->second, regions, side, sync)
                                                        : WriteByName(track, regions, side, sync);
         if (!written.Ok()) {
