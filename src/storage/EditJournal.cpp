@@ -274,28 +274,59 @@ bool IsKnownState(char state)
     return std::string_view("PCDuUrX").find(state) != std::string_view::npos;
 }
 
-std::string OneLine(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    return text;
-}
+// Writes the entry's text line by line, numbers as the reader reads them.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& text) : text(text) {}
+
+    template <typename... Values>
+    void Numbers(std::string_view keyword, Values... numbers)
+    {
+        text += keyword;
+        (Number(numbers), ...);
+        text += '\n';
+    }
+
+    // Text of one line: a line break in it would end the line early.
+    void Line(std::string_view keyword, std::string_view value)
+    {
+        text += keyword;
+        text += ' ';
+        for (const char c : value) {
+            text += c == '\n' || c == '\r' ? ' ' : c;
+        }
+        text += '\n';
+    }
+
+private:
+    template <typename Value>
+    void Number(Value number)
+    {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        text += ' ';
+        text.append(digits, written.ptr);
+    }
+
+    std::string& text;
+};
 
 std::string FormatText(const JournalEntry& entry)
 {
-    std::string text(magic);
+    std::string text;
+    text.reserve(160 + entry.regions.size() * 112);
+    text += magic;
     text += static_cast<char>(entry.state);
     text += '\n';
-    text += "sequence " + std::to_string(entry.sequence) + ' ' + std::to_string(entry.after) + '\n';
-    text += "capacity " + std::to_string(entry.oldCapacity) + ' ' + std::to_string(entry.newCapacity) + '\n';
-    text += "what " + OneLine(entry.description) + '\n';
-    text += "regions " + std::to_string(entry.regions.size()) + '\n';
+    TextWriter lines(text);
+    lines.Numbers("sequence", entry.sequence, entry.after);
+    lines.Numbers("capacity", entry.oldCapacity, entry.newCapacity);
+    lines.Line("what", entry.description);
+    lines.Numbers("regions", entry.regions.size());
     for (const JournalRegion& region : entry.regions) {
-        text += "region " + std::to_string(region.track) + ' ' + (region.existed ? "1" : "0") + ' ' +
-                std::to_string(region.first) + ' ' + std::to_string(region.oldRecords) + ' ' +
-                std::to_string(region.newRecords) + ' ' + std::to_string(region.oldFileHash) + ' ' +
-                std::to_string(region.newFileHash) + ' ' + std::to_string(region.oldBytes.size()) + ' ' +
-                std::to_string(region.newBytes.size()) + '\n';
+        lines.Numbers("region", region.track, region.existed ? 1 : 0, region.first, region.oldRecords,
+                      region.newRecords, region.oldFileHash, region.newFileHash, region.oldBytes.size(),
+                      region.newBytes.size());
     }
     return text;
 }
@@ -305,7 +336,7 @@ JournalEntryBytes FormatEntry(const JournalEntry& entry, const std::vector<SideH
     JournalEntryBytes bytes;
     bytes.text = FormatText(entry);
     const std::string_view checked = std::string_view(bytes.text).substr(magic.size() + 1);
-    bytes.text += "check " + std::to_string(EntryCheck(checked, entry.regions, hashes)) + '\n';
+    TextWriter(bytes.text).Numbers("check", EntryCheck(checked, entry.regions, hashes));
     bytes.text += endOfText;
     for (const JournalRegion& region : entry.regions) {
         bytes.records.push_back(region.oldBytes);
