@@ -60,11 +60,12 @@ struct Bench {
         if (!file.Open(PiecePaths::InPieceDirectory(directory, session.title).TrackFile(2)).Ok()) {
             std::abort();
         }
-        const TrackRecord note{"C", "4", "q", "0", "64", "1"};
+        std::string records;
         for (int i = 1; i <= existingItems; ++i) {
-            (void)file.WriteTrackRecord(i, note);
+            AppendTrackRecord(records, {"C", "4", "q", "0", "64", "1"});
         }
-        (void)file.WriteEndRecord(existingItems);
+        AppendTrackRecord(records, {"END", "", "", "", "", ""});
+        (void)file.WriteRecordBytes(1, records);
         (void)file.Sync();
         session.trackSelection = std::string(16, '0');
         session.trackSelection[1] = '1';

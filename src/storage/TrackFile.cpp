@@ -319,18 +319,6 @@ TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
     return Success(filePath);
 }
 
-TrackFileResult TrackFile::WriteTrackRecord(int n, const TrackRecord& record)
-{
-    return WriteRecordBytes(n, FormatTrackRecord(record));
-}
-
-TrackFileResult TrackFile::WriteEndRecord(int count)
-{
-    TrackRecord end;
-    end.noteName = "END";
-    return WriteTrackRecord(count + 1, end);
-}
-
 TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
 {
     if (descriptor < 0) {

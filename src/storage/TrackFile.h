@@ -80,11 +80,6 @@ public:
 
     // Record n (from 1); blank fields past the end of the file.
     TrackFileResult ReadTrackRecord(int n, TrackRecord& record) const;
-    // Writes record n; a gap before it is filled with blank records so the
-    // file stays whole records of text.
-    TrackFileResult WriteTrackRecord(int n, const TrackRecord& record);
-    // The end marker ("END", other fields blank) at record count + 1.
-    TrackFileResult WriteEndRecord(int count);
     // Flushes everything written so far to the disk (once per command).
     TrackFileResult Sync();
 
@@ -94,8 +89,9 @@ public:
     // Takes the file's length afresh, after another handle changed it.
     TrackFileResult Refresh();
     // For the edit journal, writing through a handle its caller holds open:
-    // whole records from record n on (a gap before them filled as by
-    // WriteTrackRecord), then the file cut or lengthened to count records.
+    // whole records from record n on (a gap before them filled with blank
+    // records, so the file stays whole records of text), then the file cut
+    // or lengthened to count records.
     TrackFileResult WriteRecordBytes(int n, std::string_view records);
     TrackFileResult SetRecordCount(int count);
     // Whether what is written through this handle reaches the file its path

@@ -52,12 +52,14 @@ protected:
     void GivenTrack(int track, const std::vector<TrackRecord>& records)
     {
         std::filesystem::remove(TrackPath(track));
+        std::string bytes;
+        for (const TrackRecord& record : records) {
+            AppendTrackRecord(bytes, record);
+        }
+        AppendTrackRecord(bytes, {"END", "", "", "", "", ""});
         TrackFile file;
         ASSERT_TRUE(file.Open(TrackPath(track)).Ok());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            ASSERT_TRUE(file.WriteTrackRecord(static_cast<int>(i) + 1, records[i]).Ok());
-        }
-        ASSERT_TRUE(file.WriteEndRecord(static_cast<int>(records.size())).Ok());
+        ASSERT_TRUE(file.WriteRecordBytes(1, bytes).Ok());
         ASSERT_TRUE(file.Sync().Ok());
         session.trackSelection.assign(16, '0');
         session.trackSelection[static_cast<std::size_t>(track - 1)] = '1';

@@ -54,9 +54,9 @@ TEST_F(TrackFileTest, RecordsWrittenAreOnDiskAndReadBack)
 {
     TrackFile file;
     ASSERT_TRUE(OpenTrackFile(file, paths, 2).Ok());
-    ASSERT_TRUE(file.WriteTrackRecord(1, cSharp).Ok());
-    ASSERT_TRUE(file.WriteTrackRecord(2, {"R", "0", "h", "0", "0", "3"}).Ok());
-    ASSERT_TRUE(file.WriteEndRecord(2).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(1, FormatTrackRecord(cSharp)).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(2, FormatTrackRecord({"R", "0", "h", "0", "0", "3"})).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(3, endBytes).Ok());
     ASSERT_TRUE(file.Sync().Ok());
     // Another handle (another process, even) sees every record at once.
     EXPECT_EQ(testing::FileBytes(paths.TrackFile(2)),
@@ -71,7 +71,7 @@ TEST_F(TrackFileTest, RecordsWrittenAreOnDiskAndReadBack)
     EXPECT_EQ(record, TrackRecord{});
 
     // Rewriting item 1 changes only its own 27 bytes.
-    ASSERT_TRUE(file.WriteTrackRecord(1, {"D", "5", "e", "-", "90", "4"}).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(1, FormatTrackRecord({"D", "5", "e", "-", "90", "4"})).Ok());
     EXPECT_EQ(file.RecordCount(), 3);
     std::string bytes;
     ASSERT_TRUE(ReadTrackFile(paths.TrackFile(2), bytes).Ok());
@@ -85,7 +85,7 @@ TEST_F(TrackFileTest, AWriteBeyondTheEndLeavesBlankRecordsNotHoles)
 {
     TrackFile file;
     ASSERT_TRUE(OpenTrackFile(file, paths, 2).Ok());
-    ASSERT_TRUE(file.WriteEndRecord(3).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(4, endBytes).Ok());
     EXPECT_EQ(testing::FileBytes(paths.TrackFile(2)), std::string(81, ' ') + endBytes);
     file.Close();
     EXPECT_TRUE(OpenTrackFile(file, paths, 2).Ok());  // still sound text
@@ -103,8 +103,8 @@ TEST_F(TrackFileTest, AppendingToALongTrackTouchesOnlyTheNewRecords)
     TrackFile file;
     ASSERT_TRUE(OpenTrackFile(file, paths, 2).Ok());
     EXPECT_EQ(file.RecordCount(), 30001);
-    ASSERT_TRUE(file.WriteTrackRecord(30001, {"E", "4", "q", "0", "64", "9"}).Ok());
-    ASSERT_TRUE(file.WriteEndRecord(30001).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(30001, FormatTrackRecord({"E", "4", "q", "0", "64", "9"})).Ok());
+    ASSERT_TRUE(file.WriteRecordBytes(30002, endBytes).Ok());
     ASSERT_TRUE(file.Sync().Ok());
     const std::string after = testing::FileBytes(paths.TrackFile(2));
     ASSERT_EQ(after.size(), 30002u * 27);
@@ -144,7 +144,7 @@ TEST_F(TrackFileTest, AFileMadeReadOnlyIsShownButNotWritten)
     TrackRecord record;
     ASSERT_TRUE(file.ReadTrackRecord(1, record).Ok());
     EXPECT_EQ(record, cSharp);
-    const TrackFileResult write = file.WriteEndRecord(1);
+    const TrackFileResult write = file.WriteRecordBytes(2, endBytes);
     EXPECT_EQ(write.kind, TrackFileResult::Kind::ReadOnly);
     EXPECT_EQ(write.Text(), paths.TrackFile(4).string() + " is read-only");
     EXPECT_EQ(testing::FileBytes(paths.TrackFile(4)), FormatTrackRecord(cSharp));
@@ -172,7 +172,7 @@ TEST(DamagedTrackFiles, AreRefusedWithTheFileNamedAndLeftAsTheyWere)
         const TrackFileResult opened = OpenTrackFile(file, paths, 2);
         EXPECT_EQ(opened.kind, TrackFileResult::Kind::Damaged);
         EXPECT_FALSE(file.IsOpen());
-        EXPECT_EQ(file.WriteEndRecord(0).kind, TrackFileResult::Kind::SystemError);
+        EXPECT_EQ(file.WriteRecordBytes(1, endBytes).kind, TrackFileResult::Kind::SystemError);
 
         std::string bytes;
         const TrackFileResult read = ReadTrackFile(path, bytes);
