@@ -73,12 +73,7 @@ private:
             MarkRecompiled(piece, track, true);
             return true;  // no file, or an empty one: the track has no items
         }
-        CompileContext context;
-        context.caller = CompileCaller::RecalculateTracks;
-        context.ppqn = piece.header.ppqn;
-        context.adjustFactor = piece.header.adjustFactor;
-        context.piece = &piece;
-        context.track = track;
+        CompileContext context = RecalculationContext(piece, track);
         bool wholeTicks = true;
         bool keptBlank = false;
         for (int item = 1;; ++item) {

@@ -8,6 +8,7 @@
 #include "model/NumericText.h"
 #include "model/Piece.h"
 #include "model/RecompileMark.h"
+#include "model/ShiftItems.h"
 #include "model/StoreItem.h"
 #include "model/TrackRecordCompiler.h"
 #include "ports/UserInterface.h"
@@ -30,20 +31,6 @@ int ReachBack(const TrackRecordView& record)
     const std::string_view text = TrimBlanks(record.adjustment);
     const bool dashes = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '-'; });
     return dashes ? static_cast<int>(text.size()) : 0;
-}
-
-// The items from `from` to `last` move by `by` places.
-void MoveItems(Piece& piece, int track, int from, int last, int by)
-{
-    if (by > 0) {
-        for (int i = last; i >= from; --i) {
-            piece.Item(track, i + by) = piece.Item(track, i);
-        }
-    } else if (by < 0) {
-        for (int i = from; i <= last; ++i) {
-            piece.Item(track, i + by) = piece.Item(track, i);
-        }
-    }
 }
 
 }  // namespace
@@ -83,18 +70,13 @@ bool RecompileSplicedTrack(Piece& piece, const PiecePaths& paths, int track, con
     }
 
     const int firstAfter = splice.first + splice.inserted;
-    MoveItems(piece, track, splice.first + removed, oldCount, splice.inserted - removed);
+    ShiftItems(piece, track, splice.first + removed, oldCount, splice.inserted - removed);
     for (int i = newCount + 1; i <= oldCount; ++i) {
         piece.Item(track, i) = CompiledItem{};  // as a recompile leaves a shorter track
     }
     piece.itemCount[track] = newCount;
 
-    CompileContext context;
-    context.caller = CompileCaller::RecalculateTracks;
-    context.ppqn = piece.header.ppqn;
-    context.adjustFactor = piece.header.adjustFactor;
-    context.piece = &piece;
-    context.track = track;
+    CompileContext context = RecalculationContext(piece, track);
     // Items up to here may have compiled differently from before; an item
     // after the splice whose dashes reach one of them is compiled again.
     int changedUpTo = firstAfter - 1;

@@ -14,6 +14,7 @@
 #include "edits/PieceJournal.h"
 #include "model/Piece.h"
 #include "model/RecompileMark.h"
+#include "model/ShiftItems.h"
 #include "ports/ShowError.h"
 #include "ports/UserInterface.h"
 #include "ports/WhileScreenRedraws.h"
@@ -217,16 +218,7 @@ void MoveCompiledItems(Piece& piece, int track, const std::vector<TrackOperation
         }
         const int inserted = operation.Inserted();
         const int grow = inserted - operation.removed;
-        const int firstMoved = operation.first + operation.removed;
-        if (grow > 0) {
-            for (int i = count; i >= firstMoved; --i) {
-                piece.Item(track, i + grow) = piece.Item(track, i);
-            }
-        } else if (grow < 0) {
-            for (int i = firstMoved; i <= count; ++i) {
-                piece.Item(track, i + grow) = piece.Item(track, i);
-            }
-        }
+        ShiftItems(piece, track, operation.first + operation.removed, count, grow);
         count = std::max(count + grow, operation.first + inserted - 1);
     }
 }

@@ -385,4 +385,15 @@ CompileResult CompileItem(const TrackRecord& record, const CompileContext& conte
     return CompileItem(TrackRecordView(record), context);
 }
 
+CompileContext RecalculationContext(const Piece& piece, int track)
+{
+    CompileContext context;
+    context.caller = CompileCaller::RecalculateTracks;
+    context.ppqn = piece.header.ppqn;
+    context.adjustFactor = piece.header.adjustFactor;
+    context.piece = &piece;
+    context.track = track;
+    return context;
+}
+
 }  // namespace sorvanta

@@ -39,6 +39,11 @@ struct CompileContext {
     TickRemainder tickRemainder;  // carried from the item before
 };
 
+// The context of a recalculation of a track from its file, from its first
+// item on: the piece's ppqn and adjust factor, and its earlier items for
+// the dash rule.
+CompileContext RecalculationContext(const Piece& piece, int track);
+
 // The compiled values of one item. workTicks is already a whole number of
 // ticks (fractions travel in tickRemainder), so StoreItem's rounding keeps it.
 struct WorkItem {
