@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "DialogTyping.h"
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
 #include "ui/FileNameText.h"
@@ -21,6 +22,7 @@ namespace sorvanta::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::typing::Child;
 
 TEST(MessageToQString, NamesInUtf8AndFileTextInLatin1BothShowReadably)
 {
@@ -59,15 +61,6 @@ protected:
     std::string FileDirectoryName() const override { return "M\xC3\xBAsica"; }  // "Música"
 
     QString Shown(const fs::path& path) const { return QString::fromUtf8(path.c_str()); }
-
-    template <typename Widget>
-    Widget& Child(QWidget& parent, const char* name)
-    {
-        auto* child = parent.findChild<Widget*>(name);
-        if (!child)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *child;
-    }
 };
 
 TEST_F(AccentedDirectoryTest, TheCaptionShowsTheFileDirectoryAsItIsNamed)

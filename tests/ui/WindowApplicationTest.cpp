@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "DialogTyping.h"
 #include "ModalDriver.h"
 #include "ProgramFixture.h"
 #include "entry/EntryPresenter.h"
@@ -54,14 +55,7 @@ protected:
 
 };
 
-template <typename Widget>
-Widget& Child(QWidget& parent, const char* name)
-{
-    auto* child = parent.findChild<Widget*>(name);
-    if (!child)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *child;
-}
+using testing::typing::Child;
 
 TEST_F(WindowApplicationTest, StartsWithTheFileDirectoryInTheCaption)
 {
