@@ -53,7 +53,7 @@ bool EntryTrack::StoreRecord(int position, const TrackRecord& record, const std:
     } else {
         edit.Replace(track, position, {record});
     }
-    return edit.Commit(CompiledUpdate::MoveWithRecords, compile);
+    return Commit(edit, compile);
 }
 
 bool EntryTrack::EndAt(int count)
@@ -61,7 +61,7 @@ bool EntryTrack::EndAt(int count)
     EditTransaction edit(session, ui, entrytext::EndEditName);
     edit.UseOpenFile(track, file);
     edit.SetEnd(track, count);
-    return edit.Commit(CompiledUpdate::MoveWithRecords);
+    return Commit(edit);
 }
 
 bool EntryTrack::InsertBlank(int n)
@@ -70,7 +70,7 @@ bool EntryTrack::InsertBlank(int n)
     edit.UseOpenFile(track, file);
     edit.Splice(track, session.piece.currentItem[track], 0,
                 std::vector<TrackRecord>(static_cast<std::size_t>(n), BlankItem()));
-    return edit.Commit(CompiledUpdate::MoveWithRecords);
+    return Commit(edit);
 }
 
 bool EntryTrack::Delete(int n)
@@ -78,7 +78,7 @@ bool EntryTrack::Delete(int n)
     EditTransaction edit(session, ui, entrytext::DeleteEditName);
     edit.UseOpenFile(track, file);
     edit.Splice(track, session.piece.currentItem[track], n, {});
-    return edit.Commit(CompiledUpdate::MoveWithRecords);
+    return Commit(edit);
 }
 
 std::optional<RevisedItem> EntryTrack::Revise(const BarRevision& revision)
@@ -92,6 +92,19 @@ std::optional<RevisedItem> EntryTrack::Revise(const BarRevision& revision)
     return result.last;
 }
 
-void EntryTrack::Refresh() { (void)Report(file.Refresh()); }
+bool EntryTrack::Commit(EditTransaction& edit, const std::function<void()>& compile)
+{
+    committing = true;
+    const bool committed = edit.Commit(CompiledUpdate::MoveWithRecords, compile);
+    committing = false;
+    return committed;
+}
+
+void EntryTrack::Refresh()
+{
+    if (!committing) {
+        (void)Report(file.Refresh());
+    }
+}
 
 }  // namespace sorvanta

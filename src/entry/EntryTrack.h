@@ -10,6 +10,7 @@
 
 namespace sorvanta {
 
+class EditTransaction;
 struct Session;
 class UserInterface;
 
@@ -45,11 +46,15 @@ public:
 
 private:
     bool Report(const TrackFileResult& result);
+    bool Commit(EditTransaction& edit, const std::function<void()>& compile = {});
 
     Session& session;
     UserInterface& ui;
     int track;
     TrackFile file;
+    // While an edit of its own is written: that goes through the file held
+    // here, which then knows the file's length without a look.
+    bool committing = false;
 };
 
 }  // namespace sorvanta

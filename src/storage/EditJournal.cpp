@@ -26,10 +26,10 @@ namespace {
 // Entries are written over the slot's old one without changing its length
 // where they can, so syncing them stays a data write: lengths come in steps.
 constexpr std::size_t slotStep = 4096;
-// A committed entry of one step is kept in its slot's block of one shared
-// file instead: syncing the same file edit after edit is cheaper than
-// syncing a different one each time (the file system then writes each
-// file's inode too). A slot's entry is the newer of its two places.
+// A committed entry of one step is kept in a block of one shared file
+// instead, the blocks taken in turn: syncing the same file edit after edit
+// is cheaper than syncing a different one each time (the file system then
+// writes each file's inode too).
 constexpr const char* sharedBlocksName = "ahead";
 
 }  // namespace
@@ -591,6 +591,22 @@ std::vector<const JournalRegion*> RegionsOf(const JournalEntry& entry, int track
     return regions;
 }
 
+// Where the unbroken end of a chain of edits of one track begins: an edit
+// that does not start from what the one before it left follows a change
+// made between two sessions, or an edit of the track whose entry was since
+// written over (which synced the track first). Either way the track held on
+// disk what the edits before it left.
+std::size_t UnbrokenFrom(const std::vector<const JournalEntry*>& chain, int track)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (RegionsOf(*chain[i], track).front()->oldFileHash != RegionsOf(*chain[i - 1], track).back()->newFileHash) {
+            start = i;
+        }
+    }
+    return start;
+}
+
 // What a track file holds once the new sides of edits, oldest first, are
 // written over bytes as Apply writes them. Whatever mix of those writes
 // bytes held before, the result is the same.
@@ -677,17 +693,53 @@ void EditJournal::Load()
     unmarked.clear();
     trackHashes.clear();
     for (int slot = 0; slot < slotCount; ++slot) {
-        auto own = ReadSlotEntry(slot, false, false);
-        auto block = ReadSlotEntry(slot, true, false);
-        if (block && (!own || block->sequence > own->sequence)) {
-            entries.push_back(std::move(*block));
-        } else if (own) {
+        if (auto own = ReadSlotEntry(slot, false, false)) {
             entries.push_back(std::move(*own));
         }
     }
+    LoadBlocks();
     std::sort(entries.begin(), entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.sequence < b.sequence; });
+    lastBlock = -1;
+    for (const JournalEntry& entry : entries) {
+        if (entry.shared) {
+            lastBlock = entry.slot;
+        }
+    }
     ForgetGivenUpEdits();
+}
+
+void EditJournal::LoadBlocks()
+{
+    // The whole file in one read: a block read on its own costs an open.
+    const Descriptor fd(open(sharedBlocks.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    std::string bytes;
+    if (!fd.Ok() || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        ReadAt(fd.Get(), bytes, static_cast<std::size_t>(blockCount) * slotStep, 0) != 0) {
+        return;
+    }
+    for (int block = 0; static_cast<std::size_t>(block) * slotStep < bytes.size(); ++block) {
+        const std::string_view own = std::string_view(bytes).substr(static_cast<std::size_t>(block) * slotStep, slotStep);
+        if (auto entry = ParseEntry(own, own.size(), false)) {
+            entry->slot = block;
+            entry->shared = true;
+            entries.push_back(std::move(*entry));
+        }
+    }
+}
+
+bool EditJournal::InHistory(const JournalEntry& entry) const
+{
+    return !entries.empty() && entry.sequence + historyLength > entries.back().sequence;
+}
+
+bool EditJournal::HoldsHistory(bool shared, int slot) const
+{
+    return std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& entry) {
+        return entry.shared == shared && entry.slot == slot && entry.state != JournalState::Void &&
+               InHistory(entry);
+    });
 }
 
 void EditJournal::ForgetGivenUpEdits()
@@ -709,7 +761,7 @@ void EditJournal::ForgetGivenUpEdits()
 
 const JournalEntry* EditJournal::LastDone() const
 {
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    for (auto entry = entries.rbegin(); entry != entries.rend() && InHistory(*entry); ++entry) {
         if (entry->state == JournalState::Done || entry->state == JournalState::Committed) {
             return &*entry;
         }
@@ -721,7 +773,7 @@ const JournalEntry* EditJournal::NextUndone() const
 {
     // Undone entries are always newer than the done ones: a new edit voids them.
     for (const JournalEntry& entry : entries) {
-        if (entry.state == JournalState::Undone) {
+        if (entry.state == JournalState::Undone && InHistory(entry)) {
             return &entry;
         }
     }
@@ -732,17 +784,32 @@ int EditJournal::ChooseSlot() const
 {
     for (int slot = 0; slot < slotCount; ++slot) {
         const bool used = std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& entry) {
-            return entry.slot == slot && entry.state != JournalState::Void;
+            return !entry.shared && entry.slot == slot && entry.state != JournalState::Void;
         });
         if (!used) {
             return slot;
         }
     }
-    // Every slot holds an edit that can still be undone: the oldest goes.
+    // Every slot file holds an edit: the oldest goes, which has left the
+    // history, or does with this edit.
     const auto oldest = std::find_if(entries.begin(), entries.end(), [](const JournalEntry& entry) {
-        return entry.state == JournalState::Done || entry.state == JournalState::Committed;
+        return !entry.shared && entry.state != JournalState::Void;
     });
     return oldest != entries.end() ? oldest->slot : 0;
+}
+
+int EditJournal::ChooseBlock() const
+{
+    // The block after the last one written, so that the block reused is the
+    // one written longest ago; one still in the history (a journal written
+    // in another order) is passed over.
+    for (int step = 1; step <= blockCount; ++step) {
+        const int block = (lastBlock + step) % blockCount;
+        if (!HoldsHistory(true, block)) {
+            return block;
+        }
+    }
+    return (lastBlock + 1) % blockCount;
 }
 
 void EditJournal::Store(const JournalEntry& entry)
@@ -768,9 +835,26 @@ void EditJournal::Store(const JournalEntry& entry)
         header.newFileHash = region.newFileHash;
     }
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                  [&](const JournalEntry& old) { return old.slot == kept.slot; }),
+                                  [&](const JournalEntry& old) {
+                                      return old.shared == kept.shared && old.slot == kept.slot;
+                                  }),
                    entries.end());
     entries.push_back(std::move(kept));
+    // What has left the history is kept only while recovery may need it.
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                  [&](const JournalEntry& old) {
+                                      return !InHistory(old) && (old.state == JournalState::Done ||
+                                                                 old.state == JournalState::Undone ||
+                                                                 old.state == JournalState::Void);
+                                  }),
+                   entries.end());
+}
+
+void EditJournal::ForgetMarksAt(bool shared, int slot)
+{
+    unmarked.erase(std::remove_if(unmarked.begin(), unmarked.end(),
+                                  [&](const Unmarked& mark) { return mark.shared == shared && mark.slot == slot; }),
+                   unmarked.end());
 }
 
 FileWriteResult EditJournal::Begin(JournalEntry& entry)
@@ -834,22 +918,27 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
             }
         }
     }
-    entry.slot = ChooseSlot();
+    entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
+    entry.state = state;
+    const JournalEntryBytes bytes = FormatEntry(entry, hashes);
+    entry.shared = state == JournalState::Committed && bytes.Size() == slotStep;
+    entry.slot = entry.shared ? ChooseBlock() : ChooseSlot();
     for (const JournalEntry& overwritten : entries) {
         // Its bytes may be the only copy of what its tracks hold.
-        if (overwritten.slot == entry.slot && overwritten.state == JournalState::Committed) {
+        if (overwritten.shared == entry.shared && overwritten.slot == entry.slot &&
+            overwritten.state == JournalState::Committed) {
             if (auto durable = MakeTracksDurable(overwritten.Tracks()); !durable.Ok()) {
                 return durable;
             }
         }
     }
-    entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
-    entry.state = state;
+    ForgetMarksAt(entry.shared, entry.slot);
 
-    const JournalEntryBytes bytes = FormatEntry(entry, hashes);
-    entry.shared = state == JournalState::Committed && bytes.Size() == slotStep;
     FileWriteResult written = entry.shared ? WriteBlock(entry, bytes) : WriteSlotFile(entry, bytes);
     if (written.Ok()) {
+        if (entry.shared) {
+            lastBlock = entry.slot;
+        }
         Store(entry);
     }
     return written;
@@ -874,7 +963,13 @@ FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const Journal
             return Failure(sharedBlocks, errno);
         }
     }
-    int error = WriteEntryAt(sharedFile.Get(), bytes, OffsetOf(entry));
+    // A new file is laid out whole at once: a sync that lengthens the file
+    // writes its inode and block map too, and the blocks are taken in turn.
+    static const std::string freeBlocks(static_cast<std::size_t>(blockCount) * slotStep, '\n');
+    int error = made ? WriteAt(sharedFile.Get(), freeBlocks, 0) : 0;
+    if (error == 0) {
+        error = WriteEntryAt(sharedFile.Get(), bytes, OffsetOf(entry));
+    }
     if (error == 0 && fdatasync(sharedFile.Get()) != 0) {
         error = errno;
     }
@@ -951,10 +1046,11 @@ FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, b
     }
     entry.state = state;
     for (JournalEntry& kept : entries) {
-        if (kept.slot == entry.slot) {
+        if (kept.shared == entry.shared && kept.slot == entry.slot) {
             kept.state = state;
         }
     }
+    ForgetMarksAt(entry.shared, entry.slot);
     return Written(path);
 }
 
@@ -1117,26 +1213,27 @@ FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
     // only syncs it again.
     for (JournalEntry* entry : settled) {
         entry->state = JournalState::Done;
-        unmarked.push_back(entry->sequence);
+        unmarked.push_back({entry->shared, entry->slot});
     }
     return Written(paths.PieceDirectory());
 }
 
 void EditJournal::WriteDoneMarks()
 {
-    // Most are blocks of the shared file: one open for all of them.
+    // Also of edits that have left the history since: recovery would
+    // otherwise take them for unfinished. Most are blocks of the shared
+    // file: one open for all of them. Unsynced: see MakeTracksDurable.
     const Descriptor fd(open(sharedBlocks.c_str(), O_WRONLY | O_CLOEXEC));
     const char done = static_cast<char>(JournalState::Done);
-    for (JournalEntry& entry : entries) {
-        if (entry.state != JournalState::Done ||
-            std::find(unmarked.begin(), unmarked.end(), entry.sequence) == unmarked.end()) {
-            continue;
-        }
-        if (!entry.shared) {
-            (void)SetState(entry, JournalState::Done, false);
+    for (const Unmarked& mark : unmarked) {
+        if (!mark.shared) {
+            const Descriptor own(open(SlotPath(mark.slot).c_str(), O_WRONLY | O_CLOEXEC));
+            if (own.Ok()) {
+                (void)WriteAt(own.Get(), std::string_view(&done, 1), stateOffset);
+            }
         } else if (fd.Ok()) {
-            // Unsynced: see MakeTracksDurable.
-            (void)WriteAt(fd.Get(), std::string_view(&done, 1), OffsetOf(entry) + stateOffset);
+            const off_t block = static_cast<off_t>(mark.slot) * static_cast<off_t>(slotStep);
+            (void)WriteAt(fd.Get(), std::string_view(&done, 1), block + stateOffset);
         }
     }
     unmarked.clear();
@@ -1203,7 +1300,8 @@ void EditJournal::RollCommittedEditsForward(JournalRecovery& recovery)
     }
     std::vector<std::uint64_t> leftOut;
     std::vector<std::uint64_t> unwritten;
-    for (const auto& [track, chain] : chains) {
+    for (auto& [track, chain] : chains) {
+        chain.erase(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(UnbrokenFrom(chain, track)));
         if (chain.empty()) {
             continue;
         }

@@ -52,8 +52,9 @@ struct JournalRegion {
 
 // One edit as the journal keeps it.
 struct JournalEntry {
+    // Its place: the number of its slot file, or of its block in the shared file.
     int slot = -1;
-    bool shared = false;  // kept in the slot's block of the shared file, not in a slot file
+    bool shared = false;  // kept in a block of the shared file, not in a slot file
     std::uint64_t sequence = 0;
     // The newest edit in effect when this one was made (0 for none): an
     // edit undone before then was given up by making this one.
@@ -91,24 +92,34 @@ struct JournalRecovery {
     std::optional<FileWriteResult> writeFailure;
 };
 
-// The journal of a piece: the last few edits, each in a slot file of a hidden
-// folder of the piece directory, with the bytes before and after, so that an
-// edit cut short by a crash can be rolled back and the last edits undone and
-// redone, by the window and the command line alike. Nothing that reads a
-// piece looks into that folder.
+// The journal of a piece: the last edits, each in a slot file or a block of
+// one shared file in a hidden folder of the piece directory, with the bytes
+// before and after, so that an edit cut short by a crash can be rolled back
+// and the last edits undone and redone, by the window and the command line
+// alike. Nothing that reads a piece looks into that folder.
 class EditJournal {
 public:
-    static constexpr int slotCount = 20;
+    // The edits Undo can take back, newest first.
+    static constexpr int historyLength = 20;
+    // Slot files, for the edits too large for a block; as many as the
+    // history holds, so that a slot file is never taken from an edit in it.
+    static constexpr int slotCount = historyLength;
+    // Blocks of the shared file, for small edits such as an Accept. Many
+    // more than the history: a block written ahead may hold the only copy
+    // of what its track holds, so its track is synced before the block is
+    // reused, and the more blocks, the rarer that sync.
+    static constexpr int blockCount = 128;
     static constexpr const char* folderName = ".journal";
 
     explicit EditJournal(PiecePaths paths);
 
-    // Reads every slot; a slot that cannot be read as an entry counts as free.
+    // Reads every slot file and block; one that cannot be read as an entry
+    // counts as free.
     void Load();
     const std::vector<JournalEntry>& Entries() const { return entries; }
 
     // The edit Undo takes back (the newest done or committed one) and the one Redo does
-    // again (the oldest undone one newer than every done one).
+    // again (the oldest undone one newer than every done one), in the history.
     const JournalEntry* LastDone() const;
     const JournalEntry* NextUndone() const;
 
@@ -161,17 +172,22 @@ private:
     std::filesystem::path PathOf(const JournalEntry& entry) const;
     static off_t OffsetOf(const JournalEntry& entry);
     std::optional<JournalEntry> ReadSlotEntry(int slot, bool shared, bool withBytes) const;
+    void LoadBlocks();
+    bool InHistory(const JournalEntry& entry) const;
+    bool HoldsHistory(bool shared, int slot) const;
     FileWriteResult WriteByName(int track, const std::vector<const JournalRegion*>& regions, JournalSide side,
                                 TrackSync sync) const;
     FileWriteResult WriteThrough(TrackFile& file, const std::vector<const JournalRegion*>& regions,
                                  JournalSide side, TrackSync sync) const;
     int ChooseSlot() const;
+    int ChooseBlock() const;
     void ForgetGivenUpEdits();
     FileWriteResult MakeFolder();
     FileWriteResult Write(JournalEntry& entry, JournalState state);
     FileWriteResult WriteBlock(const JournalEntry& entry, const JournalEntryBytes& bytes);
     FileWriteResult WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes);
     void Store(const JournalEntry& entry);
+    void ForgetMarksAt(bool shared, int slot);
     FileWriteResult MakeTracksDurable(const std::vector<int>& tracks);
     void WriteDoneMarks();
     void RollCommittedEditsForward(JournalRecovery& recovery);
@@ -186,15 +202,23 @@ private:
     PiecePaths paths;
     std::filesystem::path folder;
     std::filesystem::path sharedBlocks;  // the file of the blocks written ahead
-    std::vector<JournalEntry> entries;  // in sequence order
+    // In sequence order: the history, and older entries still on disk that
+    // recovery may need (written ahead, their tracks not yet synced).
+    std::vector<JournalEntry> entries;
+    int lastBlock = -1;  // the block written last; the next one follows it
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.
     mutable std::map<int, std::uint64_t> trackHashes;
     bool folderMade = false;  // by this journal, so that an edit need not ask
     // The shared file of written-ahead blocks, open from one edit to the next.
     Descriptor sharedFile;
-    // Edits found done by a sync whose entries still say Committed on disk.
-    std::vector<std::uint64_t> unmarked;
+    // Edits found done by a sync whose entries still say Committed on disk,
+    // by place, kept while their place holds them.
+    struct Unmarked {
+        bool shared = false;
+        int slot = -1;
+    };
+    std::vector<Unmarked> unmarked;
 };
 
 }  // namespace sorvanta

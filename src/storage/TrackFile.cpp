@@ -228,12 +228,16 @@ TrackFile& TrackFile::operator=(TrackFile&& other) noexcept
         Close();
         descriptor = other.descriptor;
         recordCount = other.recordCount;
+        lengthExact = other.lengthExact;
+        lastRecord = other.lastRecord;
+        lastRecordBytes = other.lastRecordBytes;
         unsynced = other.unsynced;
         writeError = other.writeError;
         readOnlyFile = other.readOnlyFile;
         filePath = std::move(other.filePath);
         other.descriptor = -1;
         other.recordCount = 0;
+        other.lastRecord = 0;
         other.unsynced = false;
     }
     return *this;
@@ -275,7 +279,7 @@ TrackFileResult TrackFile::Open(const std::filesystem::path& path)
     }
     descriptor = fd;
     filePath = path;
-    recordCount = static_cast<int>(bytes.size() / trackRecordSize);
+    TakeLength(bytes.size());
     unsynced = false;
     readOnlyFile = readOnly;
     return Success(filePath);
@@ -291,6 +295,8 @@ void TrackFile::Close()
     close(descriptor);
     descriptor = -1;
     recordCount = 0;
+    lengthExact = false;
+    lastRecord = 0;
 }
 
 TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
@@ -316,6 +322,10 @@ TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
         got += static_cast<std::size_t>(now);
     }
     record = ParseTrackRecord(std::string_view(bytes, got));
+    if (got == sizeof bytes) {
+        lastRecord = n;
+        std::copy(bytes, bytes + sizeof bytes, lastRecordBytes.begin());
+    }
     return Success(filePath);
 }
 
@@ -339,11 +349,18 @@ TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
     std::string bytes(static_cast<std::size_t>(n - first) * trackRecordSize, ' ');
     bytes.append(records);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
+    lastRecord = 0;
     if (const int error = WriteAllAt(descriptor, bytes, offset); error != 0) {
+        lengthExact = false;
         return SystemError(error, true);
     }
     unsynced = true;
     recordCount = std::max(recordCount, n - 1 + static_cast<int>(records.size() / trackRecordSize));
+    lengthExact = lengthExact && records.size() % trackRecordSize == 0;
+    if (records.size() >= trackRecordSize && records.size() % trackRecordSize == 0) {
+        lastRecord = n - 1 + static_cast<int>(records.size() / trackRecordSize);
+        std::copy(records.end() - trackRecordSize, records.end(), lastRecordBytes.begin());
+    }
     return Success(filePath);
 }
 
@@ -352,14 +369,20 @@ TrackFileResult TrackFile::SetRecordCount(int count)
     if (descriptor < 0) {
         return SystemError(EBADF, true);
     }
+    if (lengthExact && count == recordCount) {
+        return Success(filePath);
+    }
     // lseek, not fstat: see Refresh.
     const off_t length = static_cast<off_t>(count) * trackRecordSize;
     const off_t found = lseek(descriptor, 0, SEEK_END);
+    lastRecord = 0;
     if (found < 0 || (found != length && ftruncate(descriptor, length) != 0)) {
+        lengthExact = false;
         return SystemError(errno, true);
     }
     unsynced = unsynced || found != length;
     recordCount = count;
+    lengthExact = true;
     return Success(filePath);
 }
 
@@ -391,6 +414,10 @@ TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& by
     }
     const int last = std::min(recordCount, first + count - 1);
     if (first < 1 || last < first) {
+        return Success(filePath);
+    }
+    if (first == last && first == lastRecord) {
+        bytes.assign(lastRecordBytes.begin(), lastRecordBytes.end());
         return Success(filePath);
     }
     bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize);
@@ -425,11 +452,19 @@ TrackFileResult TrackFile::Refresh()
     // and every sync then writes the inode block (shared with the journal's
     // files) again.
     const off_t length = lseek(descriptor, 0, SEEK_END);
+    lastRecord = 0;
     if (length < 0) {
+        lengthExact = false;
         return SystemError(errno);
     }
-    recordCount = static_cast<int>(length / trackRecordSize);
+    TakeLength(static_cast<std::uint64_t>(length));
     return Success(filePath);
+}
+
+void TrackFile::TakeLength(std::uint64_t length)
+{
+    recordCount = static_cast<int>(length / trackRecordSize);
+    lengthExact = length % trackRecordSize == 0;
 }
 
 TrackFileResult TrackFile::SystemError(int errorNumber, bool writing) const

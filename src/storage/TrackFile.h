@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -100,9 +102,18 @@ public:
 
 private:
     TrackFileResult SystemError(int errorNumber, bool writing = false) const;
+    void TakeLength(std::uint64_t length);
 
     int descriptor = -1;
     int recordCount = 0;
+    // The file is recordCount records long, no more, as this handle last
+    // found or made it: setting that count again needs no look at the file.
+    bool lengthExact = false;
+    // The record last read or written through this handle: an Accept edits
+    // the record just shown, or appends over the end marker just written,
+    // and its edit need not read that again.
+    mutable int lastRecord = 0;  // its number; 0 for none
+    mutable std::array<char, trackRecordSize> lastRecordBytes{};
     bool unsynced = false;
     int writeError = 0;  // set when the file could only be opened for reading
     bool readOnlyFile = false;  // the user made the file read-only

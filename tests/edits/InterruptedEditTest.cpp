@@ -246,6 +246,26 @@ TEST_F(WrittenAhead, OpenWritesCommittedEditsAgainFromWhateverReachedTheDisk)
     }
 }
 
+// An edit of the track between two committed ones whose entry is gone
+// (written over since, which synced its track first): the track held on
+// disk what it left, so recovery starts from the edit after it.
+TEST_F(WrittenAhead, AnEditWrittenOverBetweenTwoCommittedOnesIsTakenAsOnTheDisk)
+{
+    (void)Accept(10, Numbered(5000));
+    const JournalEntry overwritten = Accept(10, Numbered(5001));
+    (void)Accept(11, Numbered(5002));
+    const std::string after = FileBytes(TrackPath(2));
+    const fs::path blocks = fs::path(session.pieceDirectory) / EditJournal::folderName / "ahead";
+    std::string journalBytes = FileBytes(blocks);
+    journalBytes.replace(static_cast<std::size_t>(overwritten.slot) * 4096, 4096, std::string(4096, '\n'));
+    WriteBytes(blocks, journalBytes);
+
+    EXPECT_TRUE(RecoverInterruptedEdit(session.pieceDirectory, session.title, ui).empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(FileBytes(TrackPath(2)), after);
+    EXPECT_EQ(StatesOnDisk(), (std::vector{JournalState::Done, JournalState::Done}));
+}
+
 TEST_F(WrittenAhead, ATrackChangedSinceIsLeftAsFoundAndTheUserTold)
 {
     const std::string before = FileBytes(TrackPath(2));
@@ -302,30 +322,31 @@ TEST_F(WrittenAhead, AJournalFolderRemovedWhileThePieceIsOpenIsMadeAgain)
     EXPECT_EQ(FileBytes(TrackPath(2)), after);
 }
 
-// A journal slot written ahead may hold the only copy of its records: before
-// it is reused, its track is synced, and the edits of that track since are
-// settled with it; a track that cannot be synced keeps the slot as it is.
-TEST_F(WrittenAhead, ASlotIsReusedOnlyOnceItsTrackIsSynced)
+// A journal block written ahead may hold the only copy of its records:
+// before it is reused, its track is synced, and the edits of that track
+// since are settled with it; a track that cannot be synced keeps the block
+// as it is. The blocks outlast the history, so that this sync is rare.
+TEST_F(WrittenAhead, ABlockIsReusedOnlyOnceItsTrackIsSynced)
 {
     auto accept = [&](int track, int item) {
         EditTransaction edit(session, ui, "Accept Item");
         edit.Splice(track, item, 0, {Numbered(item)});
         return edit.Commit(CompiledUpdate::MoveWithRecords);
     };
-    for (int i = 0; i < EditJournal::slotCount; ++i) {
+    for (int i = 0; i < EditJournal::blockCount; ++i) {
         ASSERT_TRUE(accept(2, 101 + i));
     }
-    EXPECT_EQ(StatesOnDisk(), std::vector<JournalState>(EditJournal::slotCount, JournalState::Committed));
+    EXPECT_EQ(StatesOnDisk(), std::vector<JournalState>(EditJournal::blockCount, JournalState::Committed));
 
-    // Track 2 cannot be synced: an edit of track 3 may not take the slot of
-    // the first accept.
+    // Track 2 cannot be synced: an edit of track 3 may not take the block
+    // of the first accept.
     const fs::path aside = scratch.Path() / "aside";
     fs::rename(TrackPath(2), aside);
     fs::create_directory(TrackPath(2));
     EXPECT_FALSE(accept(3, 1));
     EXPECT_FALSE(ui.messages.empty());
     const EditJournal unchanged = Journal();
-    ASSERT_EQ(unchanged.Entries().size(), static_cast<std::size_t>(EditJournal::slotCount));
+    ASSERT_EQ(unchanged.Entries().size(), static_cast<std::size_t>(EditJournal::blockCount));
     EXPECT_EQ(unchanged.Entries().front().sequence, 1U);
     EXPECT_TRUE(unchanged.ReadWhole(unchanged.Entries().front()));
     EXPECT_FALSE(fs::exists(TrackPath(3)));
@@ -335,8 +356,9 @@ TEST_F(WrittenAhead, ASlotIsReusedOnlyOnceItsTrackIsSynced)
     ASSERT_TRUE(accept(3, 1));
     EXPECT_EQ(Journal().Entries().front().sequence, 2U);
     // The sync settled every accept of track 2 (marked on disk at the next
-    // Save), so the next slots are taken without another.
-    std::vector<JournalState> expected(EditJournal::slotCount - 1, JournalState::Done);
+    // Save), so the next blocks are taken without another; the journal in
+    // memory keeps no more of them than the history.
+    std::vector<JournalState> expected(EditJournal::historyLength - 1, JournalState::Done);
     expected.push_back(JournalState::Committed);
     std::vector<JournalState> inMemory;
     for (const JournalEntry& entry : session.journal->Entries()) {

@@ -188,8 +188,7 @@ TEST_F(UndoEdit, AnEditGivenUpStaysGivenUpWhenItsMarkIsLost)
     EnterAt(2, 5);
     TypeItem("2", "b", "4", "q", "64");
     const std::string after = Bytes(2);
-    // The second edit's block (the new one took the first's) as if its
-    // void mark never reached the disk.
+    // The second edit's block as if its void mark never reached the disk.
     const std::filesystem::path blocks = std::filesystem::path(session.pieceDirectory) / ".journal" / "ahead";
     std::string journal = FileBytes(blocks);
     ASSERT_EQ(journal.substr(4096, 18), "SORVANTA EDIT 2\nX\n");
@@ -205,20 +204,34 @@ TEST_F(UndoEdit, AnEditGivenUpStaysGivenUpWhenItsMarkIsLost)
     EXPECT_EQ(Bytes(2), after);
 }
 
+// The journal keeps older entries than the history on disk; another
+// session, reading them all, still offers the last twenty.
 TEST_F(UndoEdit, TheLastTwentyEditsCanBeUndone)
 {
-    GivenTrack(2, Melody(1));
-    EnterAt(2, 2);
-    for (int i = 0; i < 25; ++i) {
-        TypeItem("1", "c", "4", "q", "64");
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "in another session" : "in the same session");
+        std::filesystem::remove_all(std::filesystem::path(session.pieceDirectory) / EditJournal::folderName);
+        session.journal.reset();
+        entry = std::make_unique<EntryPresenter>(session, ui, view);
+        GivenTrack(2, Melody(1));
+        EnterAt(2, 2);
+        for (int i = 0; i < 25; ++i) {
+            TypeItem("1", "c", "4", "q", "64");
+        }
+        ASSERT_EQ(session.piece.itemCount[2], 26);
+        Session other;
+        if (reopened) {
+            OpenInAnotherSession(other);
+            other.piece.itemCount[2] = 26;
+        }
+        Session& undoing = reopened ? other : session;
+        int undone = 0;
+        while (UndoLastEdit(undoing, ui).outcome == UndoOutcome::Done) {
+            ++undone;
+        }
+        EXPECT_EQ(undone, EditJournal::historyLength);
+        EXPECT_EQ(undoing.piece.itemCount[2], 6);
     }
-    ASSERT_EQ(session.piece.itemCount[2], 26);
-    int undone = 0;
-    while (UndoLastEdit(session, ui).outcome == UndoOutcome::Done) {
-        ++undone;
-    }
-    EXPECT_EQ(undone, EditJournal::slotCount);
-    EXPECT_EQ(session.piece.itemCount[2], 6);
 }
 
 TEST_F(UndoEdit, AnEditThatCreatedATrackFileRemovesItWhenUndone)

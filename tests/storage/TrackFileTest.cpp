@@ -112,6 +112,60 @@ TEST_F(TrackFileTest, AppendingToALongTrackTouchesOnlyTheNewRecords)
     EXPECT_EQ(ParseTrackRecord(std::string_view(after).substr(30000 * 27, 27)).noteName, "E");
 }
 
+// The handle remembers the record it read or wrote last, and the file's
+// length; after each kind of change the bytes it gives are the file's.
+TEST_F(TrackFileTest, ReadsWhatTheFileHoldsAfterEachKindOfChange)
+{
+    const std::string d5 = FormatTrackRecord({"D", "5", "e", "0", "90", "4"});
+    const struct {
+        const char* change;
+        void (*apply)(TrackFile& file, const fs::path& path, const std::string& record);
+    } cases[] = {
+        {"the record read is written over",
+         [](TrackFile& file, const fs::path&, const std::string& record) {
+             ASSERT_TRUE(file.WriteRecordBytes(2, record).Ok());
+         }},
+        {"records are written after it",
+         [](TrackFile& file, const fs::path&, const std::string& record) {
+             ASSERT_TRUE(file.WriteRecordBytes(3, record + record).Ok());
+         }},
+        {"the file is cut before it and lengthened again",
+         [](TrackFile& file, const fs::path&, const std::string&) {
+             ASSERT_TRUE(file.SetRecordCount(1).Ok());
+             ASSERT_TRUE(file.SetRecordCount(3).Ok());
+         }},
+        {"another handle writes it, and the handle takes the file afresh",
+         [](TrackFile& file, const fs::path& path, const std::string& record) {
+             std::string bytes = testing::FileBytes(path);
+             testing::WriteBytes(path, bytes.replace(27, 27, record));
+             ASSERT_TRUE(file.Refresh().Ok());
+         }},
+        {"another handle leaves half a record, and the count is set to what it was",
+         [](TrackFile& file, const fs::path& path, const std::string&) {
+             testing::WriteBytes(path, testing::FileBytes(path) + "half a record");
+             ASSERT_TRUE(file.Refresh().Ok());
+             ASSERT_TRUE(file.SetRecordCount(file.RecordCount()).Ok());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        testing::WriteBytes(paths.TrackFile(2), FormatTrackRecord(cSharp) + FormatTrackRecord(cSharp) + endBytes);
+        TrackFile file;
+        ASSERT_TRUE(OpenTrackFile(file, paths, 2).Ok());
+        TrackRecord shown;
+        ASSERT_TRUE(file.ReadTrackRecord(2, shown).Ok());
+        c.apply(file, paths.TrackFile(2), d5);
+        const std::string onDisk = testing::FileBytes(paths.TrackFile(2));
+        ASSERT_EQ(onDisk.size() % 27, 0U);
+        EXPECT_EQ(file.RecordCount(), static_cast<int>(onDisk.size() / 27));
+        for (int n = 1; n <= file.RecordCount(); ++n) {
+            std::string bytes;
+            ASSERT_TRUE(file.ReadRecordBytes(n, 1, bytes).Ok());
+            EXPECT_EQ(bytes, onDisk.substr(static_cast<std::size_t>(n - 1) * 27, 27)) << "record " << n;
+        }
+    }
+}
+
 TEST_F(TrackFileTest, AnotherPiecesTrackFileOpensInItsOwnRoleAndTitlesStayInside)
 {
     const PiecePaths other(scratch.Path(), "OTHERPIECE");
