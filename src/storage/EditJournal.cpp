@@ -19,6 +19,7 @@
 #include "storage/OpenRegularFile.h"
 #include "storage/ReplaceFile.h"
 #include "storage/TrackFile.h"
+#include "storage/WriteAt.h"
 
 namespace sorvanta {
 namespace {
@@ -70,23 +71,6 @@ FileWriteResult Failure(const std::filesystem::path& file, int errorNumber)
 
 FileWriteResult Written(const std::filesystem::path& file) { return {file.string(), 0, {}}; }
 
-int WriteAt(int fd, std::string_view bytes, off_t offset)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t now = pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   offset + static_cast<off_t>(done));
-        if (now < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        done += static_cast<std::size_t>(now);
-    }
-    return 0;
-}
-
 // Up to limit bytes from offset; fewer at the end of the file.
 int ReadAt(int fd, std::string& bytes, std::size_t limit, off_t offset)
 {
@@ -120,15 +104,6 @@ int SyncDirectory(const std::filesystem::path& directory)
     return fsync(fd.Get()) == 0 ? 0 : errno;
 }
 
-// Whether an open file still has its name. Asks for the link count alone:
-// a file asked for its times is stamped to the nanosecond at its next
-// write, and its sync then writes its inode too.
-bool StillLinked(const Descriptor& fd)
-{
-    struct statx status {};
-    return fd.Ok() && statx(fd.Get(), "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink > 0;
-}
-
 // Pushes what was written to a track file to the disk; a file removed
 // since has nothing left to push.
 FileWriteResult SyncTrack(const std::filesystem::path& path)
@@ -138,7 +113,7 @@ FileWriteResult SyncTrack(const std::filesystem::path& path)
         return errno == ENOENT ? Written(path) : Failure(path, errno);
     }
     // Its type alone, as OpenRegularFile would check it, but not its times:
-    // see StillLinked.
+    // see DurableBlockFile::StillLinked.
     struct statx status {};
     if (statx(fd.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &status) != 0) {
         return Failure(path, errno);
@@ -351,40 +326,10 @@ JournalEntryBytes FormatEntry(const JournalEntry& entry, const std::vector<SideH
 int WriteEntryAt(int fd, const JournalEntryBytes& bytes, off_t offset)
 {
     static const std::string newlines(slotStep, '\n');
-    std::vector<iovec> parts;
-    auto add = [&](std::string_view part) {
-        if (!part.empty()) {
-            parts.push_back({const_cast<char*>(part.data()), part.size()});
-        }
-    };
-    add(bytes.text);
-    for (const std::string_view part : bytes.records) {
-        add(part);
-    }
-    add(std::string_view(newlines).substr(0, bytes.padding));
-    std::size_t next = 0;
-    while (next < parts.size()) {
-        const int count = static_cast<int>(std::min<std::size_t>(parts.size() - next, IOV_MAX));
-        const ssize_t written = pwritev(fd, parts.data() + next, count, offset);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        offset += written;
-        // Past what was written whole; a part written in half goes again from where it stopped.
-        auto left = static_cast<std::size_t>(written);
-        while (next < parts.size() && left >= parts[next].iov_len) {
-            left -= parts[next].iov_len;
-            ++next;
-        }
-        if (left > 0) {
-            parts[next].iov_base = static_cast<char*>(parts[next].iov_base) + left;
-            parts[next].iov_len -= left;
-        }
-    }
-    return 0;
+    std::vector<std::string_view> parts{bytes.text};
+    parts.insert(parts.end(), bytes.records.begin(), bytes.records.end());
+    parts.push_back(std::string_view(newlines).substr(0, bytes.padding));
+    return WritePartsAt(fd, parts, offset);
 }
 
 // Reads the text part of an entry line by line; any surprise makes the
@@ -946,43 +891,45 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
 
 FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const JournalEntryBytes& bytes)
 {
-    // Kept open from one edit to the next: opening it by name each time cost
-    // an accept more than the write. One removed since (with its folder) is
-    // made again.
-    bool made = false;
-    if (!StillLinked(sharedFile)) {
-        sharedFile.Reset(open(sharedBlocks.c_str(), O_WRONLY | O_CLOEXEC));
-        made = !sharedFile.Ok() && errno == ENOENT;
-        if (made) {
-            if (auto madeFolder = MakeFolder(); !madeFolder.Ok()) {
-                return madeFolder;
-            }
-            sharedFile.Reset(open(sharedBlocks.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-        }
-        if (!sharedFile.Ok()) {
-            return Failure(sharedBlocks, errno);
+    if (!sharedFile.StillLinked()) {
+        if (auto opened = OpenSharedFile(); !opened.Ok()) {
+            return opened;
         }
     }
-    // A new file is laid out whole at once: a sync that lengthens the file
-    // writes its inode and block map too, and the blocks are taken in turn.
-    static const std::string freeBlocks(static_cast<std::size_t>(blockCount) * slotStep, '\n');
-    int error = made ? WriteAt(sharedFile.Get(), freeBlocks, 0) : 0;
-    if (error == 0) {
-        error = WriteEntryAt(sharedFile.Get(), bytes, OffsetOf(entry));
-    }
-    if (error == 0 && fdatasync(sharedFile.Get()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        sharedFile.Reset(-1);  // the next edit opens the file afresh
+    std::vector<std::string_view> parts{bytes.text};
+    parts.insert(parts.end(), bytes.records.begin(), bytes.records.end());
+    if (const int error = sharedFile.WriteBlock(OffsetOf(entry), parts, '\n'); error != 0) {
+        sharedFile.Close();  // the next edit opens the file afresh
         return Failure(sharedBlocks, error);
     }
-    if (made) {
-        if (const int synced = SyncDirectory(Folder()); synced != 0) {
-            return Failure(Folder(), synced);
+    return Written(sharedBlocks);
+}
+
+FileWriteResult EditJournal::OpenSharedFile()
+{
+    // Kept open from one edit to the next: opening it by name each time cost
+    // an accept more than the write. One removed since (with its folder) is
+    // made again, laid out whole at once: a sync that lengthens the file
+    // writes its inode and block map too, and the blocks are taken in turn.
+    int error = sharedFile.Open(sharedBlocks);
+    if (error == ENOENT) {
+        if (auto made = MakeFolder(); !made.Ok()) {
+            return made;
+        }
+        static const std::string freeBlocks(static_cast<std::size_t>(blockCount) * slotStep, '\n');
+        const Descriptor fd(open(sharedBlocks.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        error = fd.Ok() ? WriteAt(fd.Get(), freeBlocks, 0) : errno;
+        if (error == 0 && fdatasync(fd.Get()) != 0) {
+            error = errno;
+        }
+        if (error == 0) {
+            error = SyncDirectory(Folder());
+        }
+        if (error == 0) {
+            error = sharedFile.Open(sharedBlocks);
         }
     }
-    return Written(sharedBlocks);
+    return error == 0 ? Written(sharedBlocks) : Failure(sharedBlocks, error);
 }
 
 FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes)

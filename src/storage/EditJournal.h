@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "storage/Descriptor.h"
+#include "storage/DurableBlockFile.h"
 #include "storage/FileWriteResult.h"
 #include "storage/PiecePaths.h"
 
@@ -185,6 +185,7 @@ private:
     FileWriteResult MakeFolder();
     FileWriteResult Write(JournalEntry& entry, JournalState state);
     FileWriteResult WriteBlock(const JournalEntry& entry, const JournalEntryBytes& bytes);
+    FileWriteResult OpenSharedFile();
     FileWriteResult WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes);
     void Store(const JournalEntry& entry);
     void ForgetMarksAt(bool shared, int slot);
@@ -211,7 +212,7 @@ private:
     mutable std::map<int, std::uint64_t> trackHashes;
     bool folderMade = false;  // by this journal, so that an edit need not ask
     // The shared file of written-ahead blocks, open from one edit to the next.
-    Descriptor sharedFile;
+    DurableBlockFile sharedFile;
     // Edits found done by a sync whose entries still say Committed on disk,
     // by place, kept while their place holds them.
     struct Unmarked {

@@ -17,6 +17,7 @@
 #include "storage/PiecePaths.h"
 #include "storage/OpenRegularFile.h"
 #include "storage/ReadOnlyFile.h"
+#include "storage/WriteAt.h"
 
 namespace sorvanta {
 namespace {
@@ -91,23 +92,6 @@ TrackFileResult ReadFailure(const FileReadResult& read)
 TrackFileResult Success(const std::filesystem::path& path)
 {
     return {TrackFileResult::Kind::Ok, path.string(), 0, {}};
-}
-
-// Writes all of bytes at offset, going on after a short write.
-int WriteAllAt(int fd, std::string_view bytes, off_t offset)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -350,7 +334,7 @@ TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
     bytes.append(records);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
     lastRecord = 0;
-    if (const int error = WriteAllAt(descriptor, bytes, offset); error != 0) {
+    if (const int error = WriteAt(descriptor, bytes, offset); error != 0) {
         lengthExact = false;
         return SystemError(error, true);
     }
