@@ -681,10 +681,12 @@ bool EditJournal::InHistory(const JournalEntry& entry) const
 
 bool EditJournal::HoldsHistory(bool shared, int slot) const
 {
-    return std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& entry) {
-        return entry.shared == shared && entry.slot == slot && entry.state != JournalState::Void &&
-               InHistory(entry);
-    });
+    for (auto entry = entries.rbegin(); entry != entries.rend() && InHistory(*entry); ++entry) {
+        if (entry->shared == shared && entry->slot == slot && entry->state != JournalState::Void) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void EditJournal::ForgetGivenUpEdits()
@@ -779,11 +781,12 @@ void EditJournal::Store(const JournalEntry& entry)
         header.oldFileHash = region.oldFileHash;
         header.newFileHash = region.newFileHash;
     }
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                  [&](const JournalEntry& old) {
-                                      return old.shared == kept.shared && old.slot == kept.slot;
-                                  }),
-                   entries.end());
+    const auto taken = std::find_if(entries.begin(), entries.end(), [&](const JournalEntry& old) {
+        return old.shared == kept.shared && old.slot == kept.slot;
+    });
+    if (taken != entries.end()) {
+        entries.erase(taken);
+    }
     entries.push_back(std::move(kept));
     // What has left the history is kept only while recovery may need it.
     entries.erase(std::remove_if(entries.begin(), entries.end(),

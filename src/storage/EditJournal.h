@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -116,7 +117,7 @@ public:
     // Reads every slot file and block; one that cannot be read as an entry
     // counts as free.
     void Load();
-    const std::vector<JournalEntry>& Entries() const { return entries; }
+    const std::deque<JournalEntry>& Entries() const { return entries; }
 
     // The edit Undo takes back (the newest done or committed one) and the one Redo does
     // again (the oldest undone one newer than every done one), in the history.
@@ -204,8 +205,9 @@ private:
     std::filesystem::path folder;
     std::filesystem::path sharedBlocks;  // the file of the blocks written ahead
     // In sequence order: the history, and older entries still on disk that
-    // recovery may need (written ahead, their tracks not yet synced).
-    std::vector<JournalEntry> entries;
+    // recovery may need (written ahead, their tracks not yet synced). A new
+    // edit mostly takes the place of the oldest.
+    std::deque<JournalEntry> entries;
     int lastBlock = -1;  // the block written last; the next one follows it
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.

@@ -330,11 +330,12 @@ TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
     // Records between the end of the file and n become blank items, so the
     // file stays whole records of text.
     const int first = std::min(n, recordCount + 1);
-    std::string bytes(static_cast<std::size_t>(n - first) * trackRecordSize, ' ');
-    bytes.append(records);
+    const std::string gap(static_cast<std::size_t>(n - first) * trackRecordSize, ' ');
+    const std::string_view parts[] = {gap, records};
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
     lastRecord = 0;
-    if (const int error = WriteAt(descriptor, bytes, offset); error != 0) {
+    if (const int error = gap.empty() ? WriteAt(descriptor, records, offset) : WritePartsAt(descriptor, parts, offset);
+        error != 0) {
         lengthExact = false;
         return SystemError(error, true);
     }
