@@ -367,17 +367,25 @@ TEST_F(WrittenAhead, ABlockIsReusedOnlyOnceItsTrackIsSynced)
     EXPECT_EQ(inMemory, expected);
 }
 
+// Also the edits that have left the history since they were written: the
+// first few, on a track the history no longer names.
 TEST_F(WrittenAhead, SaveSyncsTheTracksAndMarksTheirEditsDone)
 {
-    for (int item : {101, 102}) {
+    const int older = 5;
+    const int accepts = EditJournal::historyLength + older;
+    for (int i = 0; i < accepts; ++i) {
         EditTransaction edit(session, ui, "Accept Item");
-        edit.Splice(2, item, 0, {Numbered(item)});
+        if (i < older) {
+            edit.Splice(3, i + 1, 0, {Numbered(i)});
+        } else {
+            edit.Splice(2, 101 + i, 0, {Numbered(i)});
+        }
         ASSERT_TRUE(edit.Commit(CompiledUpdate::MoveWithRecords));
     }
-    EXPECT_EQ(StatesOnDisk(), (std::vector{JournalState::Committed, JournalState::Committed}));
+    EXPECT_EQ(StatesOnDisk(), std::vector<JournalState>(accepts, JournalState::Committed));
     session.headerPath = PiecePaths::InPieceDirectory(session.pieceDirectory, session.title).HeaderFile().string();
     ASSERT_TRUE(FileSave(session, ui));
-    EXPECT_EQ(StatesOnDisk(), (std::vector{JournalState::Done, JournalState::Done}));
+    EXPECT_EQ(StatesOnDisk(), std::vector<JournalState>(accepts, JournalState::Done));
 }
 
 // Small edits, each written ahead, under random kills: every edit that
