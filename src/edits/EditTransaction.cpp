@@ -394,7 +394,7 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     }
     for (auto& [track, file] : impl->openFiles) {
         if (std::find(held.begin(), held.end(), std::pair{track, file}) == held.end()) {
-            (void)file->Refresh();  // written by name: its length is known afresh
+            (void)file->Refresh();  // written by name: its length known afresh, or the new copy opened
         }
     }
 

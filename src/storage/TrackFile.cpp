@@ -432,6 +432,14 @@ TrackFileResult TrackFile::Refresh()
     if (descriptor < 0) {
         return Success(filePath);
     }
+    // Removed or replaced since (another program saved a new copy in its
+    // place): what the path names now is the track. The link count alone:
+    // see below.
+    struct statx status {};
+    if (statx(descriptor, "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink == 0) {
+        const std::filesystem::path path = filePath;
+        return Open(path);
+    }
     // The length from lseek, not fstat: a file asked for its times is
     // stamped to the nanosecond at its next write, which dirties its inode,
     // and every sync then writes the inode block (shared with the journal's

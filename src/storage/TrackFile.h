@@ -88,7 +88,8 @@ public:
     // The bytes of records first..first+count-1 as they are in the file
     // (fewer at its end). For the edit journal.
     TrackFileResult ReadRecordBytes(int first, int count, std::string& bytes) const;
-    // Takes the file's length afresh, after another handle changed it.
+    // Takes the file's length afresh, after another handle changed it; a
+    // file removed or replaced since is opened again by its path.
     TrackFileResult Refresh();
     // For the edit journal, writing through a handle its caller holds open:
     // whole records from record n on (a gap before them filled with blank

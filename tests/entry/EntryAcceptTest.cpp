@@ -417,7 +417,8 @@ TEST_F(EntryAccept, EditingAnItemMovesOnToTheNextExistingOne)
 
 // The screen keeps the current track's file open and writes accepts through
 // it; a file another program saved as a new copy in its place meanwhile gets
-// the next accept, and keeps what that program wrote.
+// the next accept, keeps what that program wrote, and is what the screen
+// shows from then on.
 TEST_F(EntryAccept, AnAcceptReachesATrackFileReplacedWhileTheScreenHeldItOpen)
 {
     GivenTrack(2, QuartersInBars({1, 1}));
@@ -436,6 +437,12 @@ TEST_F(EntryAccept, AnAcceptReachesATrackFileReplacedWhileTheScreenHeldItOpen)
     EXPECT_EQ(Record(2, 5).noteName, "END");
     EXPECT_EQ(Record(2, 1).noteName, "E");
     EXPECT_EQ(RecordCount(2), 5);
+    // The screen reads the new copy from then on.
+    ASSERT_EQ(Focus(), EntryField::Bar);
+    Key(EntryKey::Up);
+    ASSERT_EQ(Focus(), EntryField::Item);
+    TypeEnter("1");
+    EXPECT_EQ(Field(EntryField::Note), "E");
 }
 
 TEST_F(EntryAccept, EndTypedInTheNoteFieldAndAcceptedGoesBackToTheBar)
