@@ -1,14 +1,15 @@
 #include "storage/DurableBlockFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "storage/StillLinked.h"
 #include "storage/WriteAt.h"
 
 namespace sorvanta {
@@ -35,11 +36,7 @@ void DurableBlockFile::Reopen(bool straightToDisk)
 
 void DurableBlockFile::Close() { fd.Reset(-1); }
 
-bool DurableBlockFile::StillLinked() const
-{
-    struct statx status {};
-    return fd.Ok() && statx(fd.Get(), "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink > 0;
-}
+bool DurableBlockFile::StillLinked() const { return sorvanta::StillLinked(fd.Get()); }
 
 int DurableBlockFile::WriteBlock(off_t offset, std::span<const std::string_view> parts, char fill)
 {

@@ -26,9 +26,7 @@ public:
     int Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return fd.Ok(); }
-    // Whether the open file still has its name. Asks for the link count
-    // alone: a file asked for its times is stamped to the nanosecond at its
-    // next write, and its sync then writes its inode too.
+    // Whether the open file still has its name.
     bool StillLinked() const;
 
     // Writes parts one after the other (at most blockSize bytes in all) as

@@ -41,6 +41,14 @@ struct JournalEntryBytes {
     std::vector<std::string_view> records;
     std::size_t padding = 0;
 
+    // The text, then the record bytes.
+    std::vector<std::string_view> Parts() const
+    {
+        std::vector<std::string_view> parts{text};
+        parts.insert(parts.end(), records.begin(), records.end());
+        return parts;
+    }
+
     std::size_t Size() const
     {
         std::size_t size = text.size() + padding;
@@ -111,7 +119,7 @@ FileWriteResult SyncTrack(const std::filesystem::path& path)
         return errno == ENOENT ? Written(path) : Failure(path, errno);
     }
     // Its type alone, as OpenRegularFile would check it, but not its times:
-    // see DurableBlockFile::StillLinked.
+    // see StillLinked.
     struct statx status {};
     if (statx(fd.Get(), "", AT_EMPTY_PATH, STATX_TYPE, &status) != 0) {
         return Failure(path, errno);
@@ -324,8 +332,7 @@ JournalEntryBytes FormatEntry(const JournalEntry& entry, const std::vector<SideH
 int WriteEntryAt(int fd, const JournalEntryBytes& bytes, off_t offset)
 {
     static const std::string newlines(slotStep, '\n');
-    std::vector<std::string_view> parts{bytes.text};
-    parts.insert(parts.end(), bytes.records.begin(), bytes.records.end());
+    std::vector<std::string_view> parts = bytes.Parts();
     parts.push_back(std::string_view(newlines).substr(0, bytes.padding));
     return WritePartsAt(fd, parts, offset);
 }
@@ -760,24 +767,14 @@ int EditJournal::ChooseBlock() const
 void EditJournal::Store(const JournalEntry& entry)
 {
     // The bytes stay on disk; Undo reads them back when it needs them.
-    JournalEntry kept;
-    kept.slot = entry.slot;
-    kept.shared = entry.shared;
-    kept.sequence = entry.sequence;
-    kept.after = entry.after;
-    kept.state = entry.state;
-    kept.description = entry.description;
-    kept.oldCapacity = entry.oldCapacity;
-    kept.newCapacity = entry.newCapacity;
+    JournalEntry kept{.slot = entry.slot, .shared = entry.shared, .sequence = entry.sequence,
+                      .after = entry.after, .state = entry.state, .description = entry.description,
+                      .oldCapacity = entry.oldCapacity, .newCapacity = entry.newCapacity, .regions = {}};
     for (const JournalRegion& region : entry.regions) {
-        JournalRegion& header = kept.regions.emplace_back();
-        header.track = region.track;
-        header.existed = region.existed;
-        header.first = region.first;
-        header.oldRecords = region.oldRecords;
-        header.newRecords = region.newRecords;
-        header.oldFileHash = region.oldFileHash;
-        header.newFileHash = region.newFileHash;
+        kept.regions.push_back({.track = region.track, .existed = region.existed, .first = region.first,
+                                .oldRecords = region.oldRecords, .newRecords = region.newRecords,
+                                .oldFileHash = region.oldFileHash, .newFileHash = region.newFileHash,
+                                .oldBytes = {}, .newBytes = {}});
     }
     const auto taken = std::find_if(entries.begin(), entries.end(), [&](const JournalEntry& old) {
         return old.shared == kept.shared && old.slot == kept.slot;
@@ -897,9 +894,7 @@ FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const Journal
             return opened;
         }
     }
-    std::vector<std::string_view> parts{bytes.text};
-    parts.insert(parts.end(), bytes.records.begin(), bytes.records.end());
-    if (const int error = sharedFile.WriteBlock(OffsetOf(entry), parts, '\n'); error != 0) {
+    if (const int error = sharedFile.WriteBlock(OffsetOf(entry), bytes.Parts(), '\n'); error != 0) {
         sharedFile.Close();  // the next edit opens the file afresh
         return Failure(sharedBlocks, error);
     }

@@ -17,6 +17,7 @@
 #include "storage/PiecePaths.h"
 #include "storage/OpenRegularFile.h"
 #include "storage/ReadOnlyFile.h"
+#include "storage/StillLinked.h"
 #include "storage/WriteAt.h"
 
 namespace sorvanta {
@@ -373,10 +374,7 @@ TrackFileResult TrackFile::SetRecordCount(int count)
 
 bool TrackFile::WritesItsPath() const
 {
-    // The link count alone, not the times: see Refresh.
-    struct statx status {};
-    return descriptor >= 0 && writeError == 0 && !readOnlyFile &&
-           statx(descriptor, "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink > 0;
+    return writeError == 0 && !readOnlyFile && StillLinked(descriptor);
 }
 
 TrackFileResult TrackFile::Sync()
@@ -433,10 +431,8 @@ TrackFileResult TrackFile::Refresh()
         return Success(filePath);
     }
     // Removed or replaced since (another program saved a new copy in its
-    // place): what the path names now is the track. The link count alone:
-    // see below.
-    struct statx status {};
-    if (statx(descriptor, "", AT_EMPTY_PATH, STATX_NLINK, &status) == 0 && status.stx_nlink == 0) {
+    // place): what the path names now is the track.
+    if (!StillLinked(descriptor)) {
         const std::filesystem::path path = filePath;
         return Open(path);
     }
