@@ -38,25 +38,54 @@ constexpr const char* sharedBlocksName = "ahead";
 // slot's step. An edit may hold a megabyte of records: they are not copied.
 struct JournalEntryBytes {
     std::string text;
-    std::vector<std::string_view> records;
+    std::vector<std::string_view> parts;  // the text, then the record bytes
+    std::size_t size = 0;                 // of the parts and the padding
     std::size_t padding = 0;
+};
 
-    // The text, then the record bytes.
-    std::vector<std::string_view> Parts() const
+// The regions of one track in an entry, in the order they were written,
+// from the first of them.
+class TrackRegions {
+public:
+    TrackRegions(const JournalEntry& entry, std::size_t first)
+        : regions(entry.regions), first(first), track(entry.regions[first].track)
     {
-        std::vector<std::string_view> parts{text};
-        parts.insert(parts.end(), records.begin(), records.end());
-        return parts;
     }
 
-    std::size_t Size() const
+    int Track() const { return track; }
+    const JournalRegion& Front() const { return regions[first]; }
+    const JournalRegion& Back() const
     {
-        std::size_t size = text.size() + padding;
-        for (const std::string_view part : records) {
-            size += part.size();
+        std::size_t last = regions.size() - 1;
+        while (regions[last].track != track) {
+            --last;
         }
-        return size;
+        return regions[last];
     }
+
+    // Writes each region by write (which answers an error number): a side
+    // put back goes in the reverse order of writing, so that overlapping
+    // regions end as they began.
+    template <typename Write>
+    int WriteInOrder(JournalSide side, Write write) const
+    {
+        int error = 0;
+        if (side == JournalSide::New) {
+            for (std::size_t i = first; i < regions.size() && error == 0; ++i) {
+                error = regions[i].track == track ? write(regions[i]) : 0;
+            }
+        } else {
+            for (std::size_t i = regions.size(); i-- > first && error == 0;) {
+                error = regions[i].track == track ? write(regions[i]) : 0;
+            }
+        }
+        return error;
+    }
+
+private:
+    const std::vector<JournalRegion>& regions;
+    std::size_t first;
+    int track;
 };
 
 namespace {
@@ -75,7 +104,8 @@ FileWriteResult Failure(const std::filesystem::path& file, int errorNumber)
     return {file.string(), errorNumber, {}};
 }
 
-FileWriteResult Written(const std::filesystem::path& file) { return {file.string(), 0, {}}; }
+// A success names no file: only a failure is shown.
+FileWriteResult Written() { return {}; }
 
 // Up to limit bytes from offset; fewer at the end of the file.
 int ReadAt(int fd, std::string& bytes, std::size_t limit, off_t offset)
@@ -116,7 +146,7 @@ FileWriteResult SyncTrack(const std::filesystem::path& path)
 {
     const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.Ok()) {
-        return errno == ENOENT ? Written(path) : Failure(path, errno);
+        return errno == ENOENT ? Written() : Failure(path, errno);
     }
     // Its type alone, as OpenRegularFile would check it, but not its times:
     // see StillLinked.
@@ -130,7 +160,7 @@ FileWriteResult SyncTrack(const std::filesystem::path& path)
     if (std::string why = NotRegularFileReason(status.stx_mode); !why.empty()) {
         return {path.string(), 0, std::move(why)};
     }
-    return fdatasync(fd.Get()) == 0 ? Written(path) : Failure(path, errno);
+    return fdatasync(fd.Get()) == 0 ? Written() : Failure(path, errno);
 }
 
 // A record's contribution to its file's hash depends on its bytes and its
@@ -250,6 +280,12 @@ std::uint64_t EntryCheck(std::string_view text, const std::vector<JournalRegion>
     return check;
 }
 
+// Nothing left for recovery to do with an edit in this state.
+bool Settled(JournalState state)
+{
+    return state == JournalState::Done || state == JournalState::Undone || state == JournalState::Void;
+}
+
 bool IsKnownState(char state)
 {
     return std::string_view("PCDuUrX").find(state) != std::string_view::npos;
@@ -260,12 +296,15 @@ class TextWriter {
 public:
     explicit TextWriter(std::string& text) : text(text) {}
 
+    // The line is laid out in place and added at once.
     template <typename... Values>
     void Numbers(std::string_view keyword, Values... numbers)
     {
-        text += keyword;
-        (Number(numbers), ...);
-        text += '\n';
+        char line[16 + sizeof...(Values) * 24];
+        char* end = std::copy(keyword.begin(), keyword.begin() + std::min<std::size_t>(keyword.size(), 16), line);
+        ((end = Number(end, numbers)), ...);
+        *end++ = '\n';
+        text.append(line, end);
     }
 
     // Text of one line: a line break in it would end the line early.
@@ -280,13 +319,12 @@ public:
     }
 
 private:
+    // A space and the number's digits; 24 places hold any of them.
     template <typename Value>
-    void Number(Value number)
+    static char* Number(char* at, Value number)
     {
-        char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, number);
-        text += ' ';
-        text.append(digits, written.ptr);
+        *at++ = ' ';
+        return std::to_chars(at, at + 23, number).ptr;
     }
 
     std::string& text;
@@ -312,27 +350,30 @@ std::string FormatText(const JournalEntry& entry)
     return text;
 }
 
-JournalEntryBytes FormatEntry(const JournalEntry& entry, const std::vector<SideHashes>& hashes)
+// Into bytes made for it, whose parts point into its text.
+void FormatEntry(const JournalEntry& entry, const std::vector<SideHashes>& hashes, JournalEntryBytes& bytes)
 {
-    JournalEntryBytes bytes;
     bytes.text = FormatText(entry);
     const std::string_view checked = std::string_view(bytes.text).substr(magic.size() + 1);
     TextWriter(bytes.text).Numbers("check", EntryCheck(checked, entry.regions, hashes));
     bytes.text += endOfText;
+    bytes.parts.reserve(1 + 2 * entry.regions.size());
+    bytes.parts.push_back(bytes.text);
+    std::size_t size = bytes.text.size();
     for (const JournalRegion& region : entry.regions) {
-        bytes.records.push_back(region.oldBytes);
-        bytes.records.push_back(region.newBytes);
+        bytes.parts.push_back(region.oldBytes);
+        bytes.parts.push_back(region.newBytes);
+        size += region.oldBytes.size() + region.newBytes.size();
     }
-    const std::size_t size = bytes.Size();
     bytes.padding = (size + slotStep - 1) / slotStep * slotStep - size;
-    return bytes;
+    bytes.size = size + bytes.padding;
 }
 
 // Writes the entry with as few calls as the system allows.
 int WriteEntryAt(int fd, const JournalEntryBytes& bytes, off_t offset)
 {
     static const std::string newlines(slotStep, '\n');
-    std::vector<std::string_view> parts = bytes.Parts();
+    std::vector<std::string_view> parts = bytes.parts;
     parts.push_back(std::string_view(newlines).substr(0, bytes.padding));
     return WritePartsAt(fd, parts, offset);
 }
@@ -489,39 +530,12 @@ int SideRecords(const JournalRegion& region, JournalSide side)
     return side == JournalSide::Old ? region.oldRecords : region.newRecords;
 }
 
-// Writes the regions of one track, each by write (which answers an error
-// number): a side put back goes in the reverse order of writing, so that
-// overlapping regions end as they began.
-template <typename Write>
-int WriteInOrder(const std::vector<const JournalRegion*>& regions, JournalSide side, Write write)
+// Whether regions[at] is the first region of its track: a walk over the
+// tracks of an entry takes each at its first region.
+bool FirstOfItsTrack(const std::vector<JournalRegion>& regions, std::size_t at)
 {
-    int error = 0;
-    if (side == JournalSide::New) {
-        for (auto region = regions.begin(); region != regions.end() && error == 0; ++region) {
-            error = write(**region);
-        }
-    } else {
-        for (auto region = regions.rbegin(); region != regions.rend() && error == 0; ++region) {
-            error = write(**region);
-        }
-    }
-    return error;
-}
-
-// The regions of each track, tracks in the order they first appear.
-std::vector<std::pair<int, std::vector<const JournalRegion*>>> RegionsByTrack(const JournalEntry& entry)
-{
-    std::vector<std::pair<int, std::vector<const JournalRegion*>>> tracks;
-    for (const JournalRegion& region : entry.regions) {
-        auto found = std::find_if(tracks.begin(), tracks.end(),
-                                  [&](const auto& track) { return track.first == region.track; });
-        if (found == tracks.end()) {
-            tracks.push_back({region.track, {}});
-            found = tracks.end() - 1;
-        }
-        found->second.push_back(&region);
-    }
-    return tracks;
+    return std::none_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(at),
+                        [&](const JournalRegion& region) { return region.track == regions[at].track; });
 }
 
 bool Contains(const std::vector<int>& tracks, int track)
@@ -640,7 +654,8 @@ std::optional<JournalEntry> EditJournal::ReadSlotEntry(int slot, bool shared, bo
 void EditJournal::Load()
 {
     entries.clear();
-    unmarked.clear();
+    unmarkedBlocks.reset();
+    unmarkedSlots.reset();
     trackHashes.clear();
     for (int slot = 0; slot < slotCount; ++slot) {
         if (auto own = ReadSlotEntry(slot, false, false)) {
@@ -650,6 +665,9 @@ void EditJournal::Load()
     LoadBlocks();
     std::sort(entries.begin(), entries.end(),
               [](const JournalEntry& a, const JournalEntry& b) { return a.sequence < b.sequence; });
+    IndexPlaces();
+    settledBeforeHistory = true;
+    undoneKept = true;
     lastBlock = -1;
     for (const JournalEntry& entry : entries) {
         if (entry.shared) {
@@ -686,12 +704,70 @@ bool EditJournal::InHistory(const JournalEntry& entry) const
 
 bool EditJournal::HoldsHistory(bool shared, int slot) const
 {
-    for (auto entry = entries.rbegin(); entry != entries.rend() && InHistory(*entry); ++entry) {
-        if (entry->shared == shared && entry->slot == slot && entry->state != JournalState::Void) {
-            return true;
-        }
+    const JournalEntry* held = EntryAt(shared, slot);
+    return held != nullptr && InHistory(*held) && held->state != JournalState::Void;
+}
+
+std::uint64_t& EditJournal::HolderOf(bool shared, int slot)
+{
+    return shared ? blockHolders.at(static_cast<std::size_t>(slot)) : slotHolders.at(static_cast<std::size_t>(slot));
+}
+
+std::uint64_t EditJournal::HolderOf(bool shared, int slot) const
+{
+    return const_cast<EditJournal*>(this)->HolderOf(shared, slot);
+}
+
+std::size_t EditJournal::IndexOf(std::uint64_t sequence) const
+{
+    // The entries are in sequence order: Load sorts them and a new one comes
+    // last. Mostly the numbers run without a gap from the front or back.
+    if (entries.empty() || sequence < entries.front().sequence || sequence > entries.back().sequence) {
+        return entries.size();
     }
-    return false;
+    if (const std::uint64_t fromFront = sequence - entries.front().sequence;
+        fromFront < entries.size() && entries[fromFront].sequence == sequence) {
+        return fromFront;
+    }
+    if (const std::uint64_t fromBack = entries.back().sequence - sequence;
+        fromBack < entries.size() && entries[entries.size() - 1 - fromBack].sequence == sequence) {
+        return entries.size() - 1 - fromBack;
+    }
+    const auto found = std::lower_bound(entries.begin(), entries.end(), sequence,
+                                        [](const JournalEntry& entry, std::uint64_t s) { return entry.sequence < s; });
+    return found != entries.end() && found->sequence == sequence ? static_cast<std::size_t>(found - entries.begin())
+                                                                  : entries.size();
+}
+
+const JournalEntry* EditJournal::EntryAt(bool shared, int slot) const
+{
+    const std::uint64_t sequence = HolderOf(shared, slot);
+    const std::size_t index = sequence != 0 ? IndexOf(sequence) : entries.size();
+    return index < entries.size() ? &entries[index] : nullptr;
+}
+
+void EditJournal::IndexPlaces()
+{
+    blockHolders.fill(0);
+    slotHolders.fill(0);
+    for (const JournalEntry& entry : entries) {
+        HolderOf(entry.shared, entry.slot) = entry.sequence;
+    }
+}
+
+void EditJournal::Forget(std::size_t index)
+{
+    const JournalEntry& entry = entries[index];
+    HolderOf(entry.shared, entry.slot) = 0;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void EditJournal::ForgetSettledBeforeHistory()
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                  [&](const JournalEntry& old) { return !InHistory(old) && Settled(old.state); }),
+                   entries.end());
+    IndexPlaces();
 }
 
 void EditJournal::ForgetGivenUpEdits()
@@ -735,10 +811,8 @@ const JournalEntry* EditJournal::NextUndone() const
 int EditJournal::ChooseSlot() const
 {
     for (int slot = 0; slot < slotCount; ++slot) {
-        const bool used = std::any_of(entries.begin(), entries.end(), [&](const JournalEntry& entry) {
-            return !entry.shared && entry.slot == slot && entry.state != JournalState::Void;
-        });
-        if (!used) {
+        const JournalEntry* held = EntryAt(false, slot);
+        if (held == nullptr || held->state == JournalState::Void) {
             return slot;
         }
     }
@@ -776,28 +850,33 @@ void EditJournal::Store(const JournalEntry& entry)
                                 .oldFileHash = region.oldFileHash, .newFileHash = region.newFileHash,
                                 .oldBytes = {}, .newBytes = {}});
     }
-    const auto taken = std::find_if(entries.begin(), entries.end(), [&](const JournalEntry& old) {
-        return old.shared == kept.shared && old.slot == kept.slot;
-    });
-    if (taken != entries.end()) {
-        entries.erase(taken);
+    if (const std::uint64_t taken = HolderOf(kept.shared, kept.slot); taken != 0) {
+        if (const std::size_t old = IndexOf(taken); old < entries.size()) {
+            Forget(old);
+        }
     }
+    HolderOf(kept.shared, kept.slot) = kept.sequence;
     entries.push_back(std::move(kept));
-    // What has left the history is kept only while recovery may need it.
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                  [&](const JournalEntry& old) {
-                                      return !InHistory(old) && (old.state == JournalState::Done ||
-                                                                 old.state == JournalState::Undone ||
-                                                                 old.state == JournalState::Void);
-                                  }),
-                   entries.end());
+    // What has left the history is kept only while recovery may need it:
+    // mostly the one edit this one pushed out is to be looked at.
+    if (settledBeforeHistory) {
+        ForgetSettledBeforeHistory();
+        settledBeforeHistory = false;
+    } else if (entries.back().sequence > historyLength) {
+        const std::size_t left = IndexOf(entries.back().sequence - historyLength);
+        if (left < entries.size() && Settled(entries[left].state)) {
+            Forget(left);
+        }
+    }
 }
 
 void EditJournal::ForgetMarksAt(bool shared, int slot)
 {
-    unmarked.erase(std::remove_if(unmarked.begin(), unmarked.end(),
-                                  [&](const Unmarked& mark) { return mark.shared == shared && mark.slot == slot; }),
-                   unmarked.end());
+    if (shared) {
+        unmarkedBlocks.reset(static_cast<std::size_t>(slot));
+    } else {
+        unmarkedSlots.reset(static_cast<std::size_t>(slot));
+    }
 }
 
 FileWriteResult EditJournal::Begin(JournalEntry& entry)
@@ -823,7 +902,7 @@ FileWriteResult EditJournal::MakeFolder()
         return Failure(Folder(), error.value());
     }
     folderMade = true;
-    return Written(Folder());
+    return Written();
 }
 
 FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
@@ -832,47 +911,49 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
     // marks not reach the disk, the new entry says which edits it gave up.
     const JournalEntry* inEffect = LastDone();
     entry.after = inEffect != nullptr ? inEffect->sequence : 0;
-    for (JournalEntry& undone : entries) {
-        if (undone.state == JournalState::Undone) {
-            if (auto voided = SetState(undone, JournalState::Void, false); !voided.Ok()) {
-                return voided;
+    if (undoneKept) {
+        for (JournalEntry& undone : entries) {
+            if (undone.state == JournalState::Undone) {
+                if (auto voided = SetState(undone, JournalState::Void, false); !voided.Ok()) {
+                    return voided;
+                }
             }
         }
+        undoneKept = false;
     }
     const std::vector<SideHashes> hashes = HashSides(entry.regions);
-    for (const int track : entry.Tracks()) {
-        std::uint64_t hash = 0;
-        bool first = true;
-        for (std::size_t i = 0; i < entry.regions.size(); ++i) {
-            JournalRegion& region = entry.regions[i];
-            if (region.track != track) {
-                continue;
-            }
-            if (first) {
-                hash = region.existed ? TrackHash(track) : 0;
-                first = false;
-            }
-            region.oldFileHash = hash;
-            hash += hashes[i].newRecords - hashes[i].oldRecords;
+    // Each track's file hash before and after each of its regions, from the
+    // first region of the track on.
+    std::vector<JournalRegion>& regions = entry.regions;
+    for (std::size_t first = 0; first < regions.size(); ++first) {
+        if (!FirstOfItsTrack(regions, first)) {
+            continue;
         }
-        for (JournalRegion& region : entry.regions) {
-            if (region.track == track) {
-                region.newFileHash = hash;
+        const int track = regions[first].track;
+        std::uint64_t hash = regions[first].existed ? TrackHash(track) : 0;
+        for (std::size_t i = first; i < regions.size(); ++i) {
+            if (regions[i].track == track) {
+                regions[i].oldFileHash = hash;
+                hash += hashes[i].newRecords - hashes[i].oldRecords;
+            }
+        }
+        for (std::size_t i = first; i < regions.size(); ++i) {
+            if (regions[i].track == track) {
+                regions[i].newFileHash = hash;
             }
         }
     }
     entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
     entry.state = state;
-    const JournalEntryBytes bytes = FormatEntry(entry, hashes);
-    entry.shared = state == JournalState::Committed && bytes.Size() == slotStep;
+    JournalEntryBytes bytes;
+    FormatEntry(entry, hashes, bytes);
+    entry.shared = state == JournalState::Committed && bytes.size == slotStep;
     entry.slot = entry.shared ? ChooseBlock() : ChooseSlot();
-    for (const JournalEntry& overwritten : entries) {
-        // Its bytes may be the only copy of what its tracks hold.
-        if (overwritten.shared == entry.shared && overwritten.slot == entry.slot &&
-            overwritten.state == JournalState::Committed) {
-            if (auto durable = MakeTracksDurable(overwritten.Tracks()); !durable.Ok()) {
-                return durable;
-            }
+    // Its bytes may be the only copy of what its tracks hold.
+    if (const JournalEntry* overwritten = EntryAt(entry.shared, entry.slot);
+        overwritten != nullptr && overwritten->state == JournalState::Committed) {
+        if (auto durable = MakeTracksDurable(overwritten->Tracks()); !durable.Ok()) {
+            return durable;
         }
     }
     ForgetMarksAt(entry.shared, entry.slot);
@@ -894,11 +975,11 @@ FileWriteResult EditJournal::WriteBlock(const JournalEntry& entry, const Journal
             return opened;
         }
     }
-    if (const int error = sharedFile.WriteBlock(OffsetOf(entry), bytes.Parts(), '\n'); error != 0) {
+    if (const int error = sharedFile.WriteBlock(OffsetOf(entry), bytes.parts, '\n'); error != 0) {
         sharedFile.Close();  // the next edit opens the file afresh
         return Failure(sharedBlocks, error);
     }
-    return Written(sharedBlocks);
+    return Written();
 }
 
 FileWriteResult EditJournal::OpenSharedFile()
@@ -925,7 +1006,7 @@ FileWriteResult EditJournal::OpenSharedFile()
             error = sharedFile.Open(sharedBlocks);
         }
     }
-    return error == 0 ? Written(sharedBlocks) : Failure(sharedBlocks, error);
+    return error == 0 ? Written() : Failure(sharedBlocks, error);
 }
 
 FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const JournalEntryBytes& bytes)
@@ -951,7 +1032,7 @@ FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const Jour
     if (const int written = WriteEntryAt(fd.Get(), bytes, 0); written != 0) {
         return Failure(path, written);
     }
-    const std::size_t size = bytes.Size();
+    const std::size_t size = bytes.size;
     const bool longerBefore = static_cast<std::size_t>(status.st_size) > size;
     if ((longerBefore && ftruncate(fd.Get(), static_cast<off_t>(size)) != 0) ||
         fdatasync(fd.Get()) != 0) {
@@ -963,7 +1044,7 @@ FileWriteResult EditJournal::WriteSlotFile(const JournalEntry& entry, const Jour
             return Failure(Folder(), synced);
         }
     }
-    return Written(path);
+    return Written();
 }
 
 FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, bool sync)
@@ -993,16 +1074,23 @@ FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, b
             kept.state = state;
         }
     }
+    settledBeforeHistory = settledBeforeHistory || Settled(state);
+    undoneKept = undoneKept || state == JournalState::Undone;
     ForgetMarksAt(entry.shared, entry.slot);
-    return Written(path);
+    return Written();
 }
 
 FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, TrackSync sync,
                                    std::span<const std::pair<int, TrackFile*>> open) const
 {
     bool directoryChanged = false;
-    for (const auto& [track, regions] : RegionsByTrack(entry)) {
-        const bool existed = regions.front()->existed;
+    for (std::size_t first = 0; first < entry.regions.size(); ++first) {
+        if (!FirstOfItsTrack(entry.regions, first)) {
+            continue;
+        }
+        const TrackRegions regions(entry, first);
+        const int track = regions.Track();
+        const bool existed = regions.Front().existed;
         if (side == JournalSide::Old && !existed) {
             // The edit made this file: taking it back removes it.
             const std::filesystem::path path = paths.TrackFile(track);
@@ -1013,9 +1101,8 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, 
             directoryChanged = true;
             continue;
         }
-        const int number = track;  // clang, which builds the fuzz targets, captures no structured binding
         const auto handle =
-            std::find_if(open.begin(), open.end(), [number](const auto& held) { return held.first == number; });
+            std::find_if(open.begin(), open.end(), [track](const auto& held) { return held.first == track; });
         FileWriteResult written = handle != open.end() ? WriteThrough(*handle->second, regions, side, sync)
                                                        : WriteByName(track, regions, side, sync);
         if (!written.Ok()) {
@@ -1023,51 +1110,50 @@ FileWriteResult EditJournal::Apply(const JournalEntry& entry, JournalSide side, 
             return written;
         }
         directoryChanged = directoryChanged || !existed;
-        trackHashes[track] = side == JournalSide::Old ? regions.front()->oldFileHash
-                                                        : regions.back()->newFileHash;
+        trackHashes[track] = side == JournalSide::Old ? regions.Front().oldFileHash : regions.Back().newFileHash;
     }
     if (directoryChanged && sync == TrackSync::Now) {
         if (const int synced = SyncDirectory(paths.PieceDirectory()); synced != 0) {
             return Failure(paths.PieceDirectory(), synced);
         }
     }
-    return Written(paths.PieceDirectory());
+    return Written();
 }
 
-FileWriteResult EditJournal::WriteByName(int track, const std::vector<const JournalRegion*>& regions,
-                                         JournalSide side, TrackSync sync) const
+FileWriteResult EditJournal::WriteByName(int track, const TrackRegions& regions, JournalSide side,
+                                         TrackSync sync) const
 {
     const std::filesystem::path path = paths.TrackFile(track);
     const Descriptor fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
     if (!fd.Ok()) {
         return Failure(path, errno);
     }
-    const int error = WriteInOrder(regions, side, [&](const JournalRegion& region) {
+    const int error = regions.WriteInOrder(side, [&](const JournalRegion& region) {
         const off_t offset = static_cast<off_t>(region.first - 1) * trackRecordSize;
         return WriteAt(fd.Get(), SideBytes(region, side), offset);
     });
     if (error != 0) {
         return Failure(path, error);
     }
-    const off_t length = static_cast<off_t>(SideRecords(*regions.front(), side)) * trackRecordSize;
+    const off_t length = static_cast<off_t>(SideRecords(regions.Front(), side)) * trackRecordSize;
     // lseek, not fstat: see TrackFile::Refresh.
     const bool cut = lseek(fd.Get(), 0, SEEK_END) != length;
     if ((cut && ftruncate(fd.Get(), length) != 0) || (sync == TrackSync::Now && fdatasync(fd.Get()) != 0)) {
         return Failure(path, errno);
     }
-    return Written(path);
+    return Written();
 }
 
-FileWriteResult EditJournal::WriteThrough(TrackFile& file, const std::vector<const JournalRegion*>& regions,
-                                          JournalSide side, TrackSync sync) const
+FileWriteResult EditJournal::WriteThrough(TrackFile& file, const TrackRegions& regions, JournalSide side,
+                                          TrackSync sync) const
 {
     TrackFileResult result;
-    (void)WriteInOrder(regions, side, [&](const JournalRegion& region) {
+    (void)regions.WriteInOrder(side, [&](const JournalRegion& region) {
         result = file.WriteRecordBytes(region.first, SideBytes(region, side));
         return result.Ok() ? 0 : -1;
     });
     if (result.Ok()) {
-        result = file.SetRecordCount(SideRecords(*regions.front(), side));
+        result = file.SetRecordCount(SideRecords(regions.Front(), side));
     }
     if (result.Ok() && sync == TrackSync::Now) {
         result = file.Sync();
@@ -1075,25 +1161,29 @@ FileWriteResult EditJournal::WriteThrough(TrackFile& file, const std::vector<con
     if (!result.Ok()) {
         return {result.file, result.errorNumber, result.reason, result.kind == TrackFileResult::Kind::ReadOnly};
     }
-    return Written(file.Path());
+    return Written();
 }
 
 std::optional<int> EditJournal::FirstTrackNotHolding(const JournalEntry& entry, JournalSide side) const
 {
-    for (const auto& [track, regions] : RegionsByTrack(entry)) {
+    for (std::size_t first = 0; first < entry.regions.size(); ++first) {
+        if (!FirstOfItsTrack(entry.regions, first)) {
+            continue;
+        }
+        const TrackRegions regions(entry, first);
+        const int track = regions.Track();
         const auto hash = FileHash(paths.TrackFile(track));
         if (!hash) {
             return track;
         }
-        if (side == JournalSide::Old && !regions.front()->existed) {
+        if (side == JournalSide::Old && !regions.Front().existed) {
             if (hash->second != -1) {
                 return track;  // a file the edit made is still there
             }
             continue;
         }
-        const std::uint64_t expected = side == JournalSide::Old ? regions.front()->oldFileHash
-                                                                : regions.back()->newFileHash;
-        if (hash->second != SideRecords(*regions.front(), side) || hash->first != expected) {
+        const std::uint64_t expected = side == JournalSide::Old ? regions.Front().oldFileHash : regions.Back().newFileHash;
+        if (hash->second != SideRecords(regions.Front(), side) || hash->first != expected) {
             return track;
         }
         trackHashes[track] = hash->first;
@@ -1115,7 +1205,7 @@ FileWriteResult EditJournal::MakeTracksDurable()
         return synced;
     }
     WriteDoneMarks();
-    return Written(paths.PieceDirectory());
+    return Written();
 }
 
 FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
@@ -1156,9 +1246,14 @@ FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
     // only syncs it again.
     for (JournalEntry* entry : settled) {
         entry->state = JournalState::Done;
-        unmarked.push_back({entry->shared, entry->slot});
+        if (entry->shared) {
+            unmarkedBlocks.set(static_cast<std::size_t>(entry->slot));
+        } else {
+            unmarkedSlots.set(static_cast<std::size_t>(entry->slot));
+        }
     }
-    return Written(paths.PieceDirectory());
+    settledBeforeHistory = settledBeforeHistory || !settled.empty();
+    return Written();
 }
 
 void EditJournal::WriteDoneMarks()
@@ -1168,18 +1263,22 @@ void EditJournal::WriteDoneMarks()
     // file: one open for all of them. Unsynced: see MakeTracksDurable.
     const Descriptor fd(open(sharedBlocks.c_str(), O_WRONLY | O_CLOEXEC));
     const char done = static_cast<char>(JournalState::Done);
-    for (const Unmarked& mark : unmarked) {
-        if (!mark.shared) {
-            const Descriptor own(open(SlotPath(mark.slot).c_str(), O_WRONLY | O_CLOEXEC));
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (unmarkedSlots.test(static_cast<std::size_t>(slot))) {
+            const Descriptor own(open(SlotPath(slot).c_str(), O_WRONLY | O_CLOEXEC));
             if (own.Ok()) {
                 (void)WriteAt(own.Get(), std::string_view(&done, 1), stateOffset);
             }
-        } else if (fd.Ok()) {
-            const off_t block = static_cast<off_t>(mark.slot) * static_cast<off_t>(slotStep);
-            (void)WriteAt(fd.Get(), std::string_view(&done, 1), block + stateOffset);
         }
     }
-    unmarked.clear();
+    for (int block = 0; block < blockCount && fd.Ok(); ++block) {
+        if (unmarkedBlocks.test(static_cast<std::size_t>(block))) {
+            const off_t offset = static_cast<off_t>(block) * static_cast<off_t>(slotStep);
+            (void)WriteAt(fd.Get(), std::string_view(&done, 1), offset + stateOffset);
+        }
+    }
+    unmarkedSlots.reset();
+    unmarkedBlocks.reset();
 }
 
 JournalRecovery EditJournal::Recover()

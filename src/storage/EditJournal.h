@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -21,6 +23,7 @@ namespace sorvanta {
 
 struct JournalEntryBytes;
 class TrackFile;
+class TrackRegions;
 
 // Where an edit stands, kept as one byte in its journal entry.
 enum class JournalState : char {
@@ -176,10 +179,17 @@ private:
     void LoadBlocks();
     bool InHistory(const JournalEntry& entry) const;
     bool HoldsHistory(bool shared, int slot) const;
-    FileWriteResult WriteByName(int track, const std::vector<const JournalRegion*>& regions, JournalSide side,
-                                TrackSync sync) const;
-    FileWriteResult WriteThrough(TrackFile& file, const std::vector<const JournalRegion*>& regions,
-                                 JournalSide side, TrackSync sync) const;
+    std::uint64_t& HolderOf(bool shared, int slot);
+    std::uint64_t HolderOf(bool shared, int slot) const;
+    // Where the entry of that sequence number is in entries; entries.size() for none.
+    std::size_t IndexOf(std::uint64_t sequence) const;
+    const JournalEntry* EntryAt(bool shared, int slot) const;
+    void IndexPlaces();
+    void Forget(std::size_t index);
+    void ForgetSettledBeforeHistory();
+    FileWriteResult WriteByName(int track, const TrackRegions& regions, JournalSide side, TrackSync sync) const;
+    FileWriteResult WriteThrough(TrackFile& file, const TrackRegions& regions, JournalSide side,
+                                 TrackSync sync) const;
     int ChooseSlot() const;
     int ChooseBlock() const;
     void ForgetGivenUpEdits();
@@ -208,6 +218,16 @@ private:
     // recovery may need (written ahead, their tracks not yet synced). A new
     // edit mostly takes the place of the oldest.
     std::deque<JournalEntry> entries;
+    // The sequence number of the entry in memory at each place (0 for
+    // none), so that an edit finds the one it writes over without a search.
+    std::array<std::uint64_t, blockCount> blockHolders{};
+    std::array<std::uint64_t, slotCount> slotHolders{};
+    // An entry before the history may have settled (Done, Undone or Void)
+    // since the last look: the next edit looks at all of them, not only at
+    // the one it pushes out of the history.
+    bool settledBeforeHistory = false;
+    // An entry may be Undone, which the next edit gives up.
+    bool undoneKept = false;
     int lastBlock = -1;  // the block written last; the next one follows it
     // What this journal last left in each track file, so that an edit
     // does not read a whole track to know it.
@@ -217,11 +237,8 @@ private:
     DurableBlockFile sharedFile;
     // Edits found done by a sync whose entries still say Committed on disk,
     // by place, kept while their place holds them.
-    struct Unmarked {
-        bool shared = false;
-        int slot = -1;
-    };
-    std::vector<Unmarked> unmarked;
+    std::bitset<blockCount> unmarkedBlocks;
+    std::bitset<slotCount> unmarkedSlots;
 };
 
 }  // namespace sorvanta

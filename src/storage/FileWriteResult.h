@@ -4,8 +4,8 @@
 
 namespace sorvanta {
 
-// Outcome of writing a file: which file, and the system's error number when
-// the write failed (0 on success).
+// Outcome of writing a file: the system's error number when the write failed
+// (0 on success), and which file failed.
 struct [[nodiscard]] FileWriteResult {
     std::string file;
     int errorNumber = 0;

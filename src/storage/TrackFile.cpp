@@ -90,10 +90,8 @@ TrackFileResult ReadFailure(const FileReadResult& read)
     return {TrackFileResult::Kind::SystemError, read.file, read.errorNumber, read.reason, false};
 }
 
-TrackFileResult Success(const std::filesystem::path& path)
-{
-    return {TrackFileResult::Kind::Ok, path.string(), 0, {}};
-}
+// A success names no file: only a failure is shown.
+TrackFileResult Success() { return {}; }
 
 }  // namespace
 
@@ -267,7 +265,7 @@ TrackFileResult TrackFile::Open(const std::filesystem::path& path)
     TakeLength(bytes.size());
     unsynced = false;
     readOnlyFile = readOnly;
-    return Success(filePath);
+    return Success();
 }
 
 void TrackFile::Close()
@@ -288,7 +286,7 @@ TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
 {
     record = TrackRecord{};
     if (n < 1 || n > recordCount || descriptor < 0) {
-        return Success(filePath);
+        return Success();
     }
     char bytes[trackRecordSize];
     const off_t offset = static_cast<off_t>(n - 1) * trackRecordSize;
@@ -311,7 +309,7 @@ TrackFileResult TrackFile::ReadTrackRecord(int n, TrackRecord& record) const
         lastRecord = n;
         std::copy(bytes, bytes + sizeof bytes, lastRecordBytes.begin());
     }
-    return Success(filePath);
+    return Success();
 }
 
 TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
@@ -347,7 +345,7 @@ TrackFileResult TrackFile::WriteRecordBytes(int n, std::string_view records)
         lastRecord = n - 1 + static_cast<int>(records.size() / trackRecordSize);
         std::copy(records.end() - trackRecordSize, records.end(), lastRecordBytes.begin());
     }
-    return Success(filePath);
+    return Success();
 }
 
 TrackFileResult TrackFile::SetRecordCount(int count)
@@ -356,7 +354,7 @@ TrackFileResult TrackFile::SetRecordCount(int count)
         return SystemError(EBADF, true);
     }
     if (lengthExact && count == recordCount) {
-        return Success(filePath);
+        return Success();
     }
     // lseek, not fstat: see Refresh.
     const off_t length = static_cast<off_t>(count) * trackRecordSize;
@@ -369,7 +367,7 @@ TrackFileResult TrackFile::SetRecordCount(int count)
     unsynced = unsynced || found != length;
     recordCount = count;
     lengthExact = true;
-    return Success(filePath);
+    return Success();
 }
 
 bool TrackFile::WritesItsPath() const
@@ -380,13 +378,13 @@ bool TrackFile::WritesItsPath() const
 TrackFileResult TrackFile::Sync()
 {
     if (descriptor < 0 || !unsynced) {
-        return Success(filePath);
+        return Success();
     }
     if (fdatasync(descriptor) != 0) {
         return SystemError(errno, true);
     }
     unsynced = false;
-    return Success(filePath);
+    return Success();
 }
 
 TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& bytes) const
@@ -397,11 +395,11 @@ TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& by
     }
     const int last = std::min(recordCount, first + count - 1);
     if (first < 1 || last < first) {
-        return Success(filePath);
+        return Success();
     }
     if (first == last && first == lastRecord) {
         bytes.assign(lastRecordBytes.begin(), lastRecordBytes.end());
-        return Success(filePath);
+        return Success();
     }
     bytes.resize(static_cast<std::size_t>(last - first + 1) * trackRecordSize);
     const off_t offset = static_cast<off_t>(first - 1) * trackRecordSize;
@@ -422,13 +420,13 @@ TrackFileResult TrackFile::ReadRecordBytes(int first, int count, std::string& by
         got += static_cast<std::size_t>(now);
     }
     bytes.resize(got);
-    return Success(filePath);
+    return Success();
 }
 
 TrackFileResult TrackFile::Refresh()
 {
     if (descriptor < 0) {
-        return Success(filePath);
+        return Success();
     }
     // Removed or replaced since (another program saved a new copy in its
     // place): what the path names now is the track.
@@ -447,7 +445,7 @@ TrackFileResult TrackFile::Refresh()
         return SystemError(errno);
     }
     TakeLength(static_cast<std::uint64_t>(length));
-    return Success(filePath);
+    return Success();
 }
 
 void TrackFile::TakeLength(std::uint64_t length)
@@ -465,13 +463,13 @@ TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::string& by
 {
     if (const FileReadResult read = ReadWholeFile(path, FileKind::TrackFile, bytes); !read.Ok()) {
         bytes.clear();
-        return read.errorNumber == ENOENT ? Success(path) : ReadFailure(read);
+        return read.errorNumber == ENOENT ? Success() : ReadFailure(read);
     }
     if (std::string damage = FindTrackFileDamage(bytes); !damage.empty()) {
         bytes.clear();
         return Damaged(path, std::move(damage));
     }
-    return Success(path);
+    return Success();
 }
 
 TrackFileResult ReadTrackFile(const std::filesystem::path& path, std::vector<TrackRecord>& records)

@@ -18,7 +18,7 @@ class UserInterface;
 struct [[nodiscard]] TrackFileResult {
     enum class Kind { Ok, SystemError, Damaged, ReadOnly };
     Kind kind = Kind::Ok;
-    std::string file;
+    std::string file;     // the file that failed; empty on success
     int errorNumber = 0;  // errno for a SystemError
     std::string reason;   // what is damaged, for Damaged; a fault that is no errno, for a SystemError
     bool writing = false; // the failure came from writing, not from reading
