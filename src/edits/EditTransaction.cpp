@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "commands/RecalculateTracks.h"
 #include "commands/RecompileSplicedTrack.h"
@@ -237,6 +238,31 @@ bool CompileOnlySplice(Piece& piece, const PiecePaths& paths, const JournalRegio
                                  {written.newBytes, written.first});
 }
 
+// What is staged for one track, and the item count Commit finds it will have.
+struct StagedTrack {
+    int track = 0;
+    std::vector<TrackOperation> operations;
+    int newCount = 0;
+};
+
+// Each changed track compiled again: only its splice where that gives the
+// same items, else the whole track from its file.
+void RecompileChangedTracks(Piece& piece, const PiecePaths& paths, const JournalEntry& entry,
+                            const std::vector<StagedTrack>& staged, UserInterface& ui)
+{
+    std::string selection(static_cast<std::size_t>(piece.TrackCount()), '0');
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        const int track = staged[i].track;
+        if (track >= 1 && track <= piece.TrackCount() &&
+            !CompileOnlySplice(piece, paths, entry.regions[i], staged[i].operations, ui)) {
+            selection[static_cast<std::size_t>(track - 1)] = '1';
+        }
+    }
+    if (selection.find('1') != std::string::npos) {
+        (void)RecalculateTracks(piece, paths, selection, ui, false);
+    }
+}
+
 }  // namespace
 
 struct EditTransaction::Impl {
@@ -244,28 +270,28 @@ struct EditTransaction::Impl {
     UserInterface& ui;
     std::string description;
     std::vector<std::pair<int, TrackFile*>> openFiles;
-    std::vector<std::pair<int, std::vector<TrackOperation>>> operations;  // tracks in staging order
+    std::vector<StagedTrack> operations;  // tracks in staging order
     std::optional<int> oldCapacity;
 
     std::vector<TrackOperation>& Of(int track)
     {
-        for (auto& [staged, list] : operations) {
-            if (staged == track) {
-                return list;
+        for (StagedTrack& staged : operations) {
+            if (staged.track == track) {
+                return staged.operations;
             }
         }
-        operations.push_back({track, {}});
-        return operations.back().second;
+        operations.push_back({track, {}, 0});
+        return operations.back().operations;
     }
 
-    TrackFile* OpenFileOf(int track)
+    // Where in openFiles track's handle is; openFiles.size() for none.
+    std::size_t OpenFileIndex(int track) const
     {
-        for (auto& [open, file] : openFiles) {
-            if (open == track) {
-                return file;
-            }
+        std::size_t at = 0;
+        while (at < openFiles.size() && openFiles[at].first != track) {
+            ++at;
         }
-        return nullptr;
+        return at;
     }
 };
 
@@ -326,17 +352,20 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     entry.description = impl->description;
     entry.newCapacity = piece.header.itemsPerTrack;
     entry.oldCapacity = impl->oldCapacity.value_or(entry.newCapacity);
-    std::vector<int> newCounts;
     // The files held open that still are the tracks' files are written
-    // through those handles, not opened again by name.
-    std::vector<std::pair<int, TrackFile*>> held;
-    for (const auto& [track, operations] : impl->operations) {
+    // through those handles, not opened again by name: they are moved to
+    // the front of openFiles, the first `held` of them.
+    std::vector<std::pair<int, TrackFile*>>& openFiles = impl->openFiles;
+    std::size_t held = 0;
+    for (StagedTrack& staged : impl->operations) {
         ui.LetScreenRedraw();
+        const int track = staged.track;
         TrackFile own;
-        TrackFile* file = impl->OpenFileOf(track);
+        const std::size_t open = impl->OpenFileIndex(track);
+        TrackFile* file = open < openFiles.size() ? openFiles[open].second : nullptr;
         const bool throughHandle = file != nullptr && file->WritesItsPath();
         if (throughHandle) {
-            held.push_back({track, file});
+            std::swap(openFiles[open], openFiles[held++]);
         }
         // access, not stat: see TrackFile::Refresh.
         const bool existed = throughHandle || access(paths.TrackFile(track).c_str(), F_OK) == 0;
@@ -351,7 +380,7 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         TrackPlanner planner(file != nullptr ? *file : none, piece.itemCount[track],
                              update == CompiledUpdate::RecompileTracks);
         TrackPlan plan;
-        if (auto failed = planner.Plan(track, existed, operations, plan)) {
+        if (auto failed = planner.Plan(track, existed, staged.operations, plan)) {
             ShowTrackFileProblem(ui, *failed);
             return false;
         }
@@ -359,7 +388,7 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
             ShowError(ui, ENOSPC);
             return false;
         }
-        newCounts.push_back(plan.newCount);
+        staged.newCount = plan.newCount;
         entry.regions.push_back(std::move(plan.region));
     }
 
@@ -379,11 +408,12 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         return false;
     }
     const TrackSync sync = writeAhead ? TrackSync::Later : TrackSync::Now;
+    const std::span<const std::pair<int, TrackFile*>> heldFiles(openFiles.data(), held);
     const FileWriteResult applied = write([&] {
-        FileWriteResult written = journal->Apply(entry, JournalSide::New, sync, held);
+        FileWriteResult written = journal->Apply(entry, JournalSide::New, sync, heldFiles);
         // Whatever reached the tracks goes back; the journal keeps the old
         // bytes should even that fail.
-        if (!written.Ok() && journal->Apply(entry, JournalSide::Old, TrackSync::Now, held).Ok()) {
+        if (!written.Ok() && journal->Apply(entry, JournalSide::Old, TrackSync::Now, heldFiles).Ok()) {
             (void)journal->SetState(entry, JournalState::Void, true);
         }
         return written;
@@ -392,30 +422,21 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
         ShowWriteFailure(ui, applied, impl->description);
         return false;
     }
-    for (auto& [track, file] : impl->openFiles) {
-        if (std::find(held.begin(), held.end(), std::pair{track, file}) == held.end()) {
-            (void)file->Refresh();  // written by name: its length known afresh, or the new copy opened
-        }
+    for (std::size_t i = held; i < openFiles.size(); ++i) {
+        (void)openFiles[i].second->Refresh();  // written by name: its length known afresh, or the new copy opened
     }
 
-    std::string selection(static_cast<std::size_t>(piece.TrackCount()), '0');
-    for (std::size_t i = 0; i < impl->operations.size(); ++i) {
-        const auto& [track, operations] = impl->operations[i];
-        if (update == CompiledUpdate::MoveWithRecords) {
-            MoveCompiledItems(piece, track, operations);
-            piece.itemCount[track] = newCounts[i];
-            ForgetRecompiled(piece, track);  // the records changed; the caller compiles what it inserted
-        } else if (track >= 1 && track <= piece.TrackCount() &&
-                   !CompileOnlySplice(piece, paths, entry.regions[i], operations, ui)) {
-            selection[static_cast<std::size_t>(track - 1)] = '1';
+    if (update == CompiledUpdate::MoveWithRecords) {
+        for (const StagedTrack& staged : impl->operations) {
+            MoveCompiledItems(piece, staged.track, staged.operations);
+            piece.itemCount[staged.track] = staged.newCount;
+            ForgetRecompiled(piece, staged.track);  // the records changed; the caller compiles what it inserted
         }
-    }
-    if (update == CompiledUpdate::RecompileTracks) {
-        if (selection.find('1') != std::string::npos) {
-            (void)RecalculateTracks(piece, paths, selection, ui, false);
+        if (compileInserted) {
+            compileInserted();
         }
-    } else if (compileInserted) {
-        compileInserted();
+    } else {
+        RecompileChangedTracks(piece, paths, entry, impl->operations, ui);
     }
     if (!writeAhead) {
         // Done: should this byte not reach the disk, the tracks holding the
@@ -425,10 +446,9 @@ bool EditTransaction::Commit(CompiledUpdate update, const std::function<void()>&
     session.changedFlag = true;
     for (std::size_t i = 0; i < impl->operations.size(); ++i) {
         ui.LetScreenRedraw();
-        const int track = impl->operations[i].first;
+        const StagedTrack& staged = impl->operations[i];
         const JournalRegion& region = entry.regions[i];
-        session.observers.TracksChanged(track, region.first,
-                                        std::max(newCounts[i], region.oldRecords));
+        session.observers.TracksChanged(staged.track, region.first, std::max(staged.newCount, region.oldRecords));
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -56,7 +55,8 @@ int DurableBlockFile::WriteBlock(off_t offset, std::span<const std::string_view>
         }
         char* at = block.get();
         for (const std::string_view part : parts) {
-            at = std::copy(part.begin(), part.end(), at);
+            std::memcpy(at, part.data(), part.size());
+            at += part.size();
         }
         std::memset(at, fill, blockSize - size);
         if (const int error = WriteDirect(offset); error != EINVAL) {
