@@ -65,7 +65,7 @@ int FirstChanged(const std::vector<TrackOperation>& operations)
     return first;
 }
 
-std::string FormattedRecords(const std::vector<TrackRecord>& records)
+std::string FormattedRecords(std::span<const TrackRecord> records)
 {
     std::string bytes;
     bytes.reserve(records.size() * trackRecordSize);
@@ -304,7 +304,7 @@ EditTransaction::~EditTransaction() { delete impl; }
 
 void EditTransaction::UseOpenFile(int track, TrackFile& file) { impl->openFiles.push_back({track, &file}); }
 
-void EditTransaction::Splice(int track, int first, int removed, std::vector<TrackRecord> inserted)
+void EditTransaction::Splice(int track, int first, int removed, std::span<const TrackRecord> inserted)
 {
     impl->Of(track).push_back({first, removed, FormattedRecords(inserted), false});
 }
@@ -318,10 +318,9 @@ void EditTransaction::Splice(TrackSplice splice)
     impl->Of(splice.track).push_back({splice.first, splice.removed, std::move(inserted), false});
 }
 
-void EditTransaction::Replace(int track, int first, std::vector<TrackRecord> records)
+void EditTransaction::Replace(int track, int first, std::span<const TrackRecord> records)
 {
-    const int count = static_cast<int>(records.size());
-    Splice(track, first, count, std::move(records));
+    Splice(track, first, static_cast<int>(records.size()), records);
 }
 
 void EditTransaction::SetEnd(int track, int count) { impl->Of(track).push_back({count + 1, 0, {}, true}); }

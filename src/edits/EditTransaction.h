@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,12 @@ public:
     // marker follows the last item. first may be itemCount + 1 (appending).
     // Several splices of one track must not overlap and are given in
     // increasing order of first.
-    void Splice(int track, int first, int removed, std::vector<TrackRecord> inserted);
+    void Splice(int track, int first, int removed, std::span<const TrackRecord> inserted);
     // The same for a splice of a plan, whose records may come as bytes.
     void Splice(TrackSplice splice);
     // Replaces records first.. with records, the count staying (the usual
     // passage edit: a range rewritten in place).
-    void Replace(int track, int first, std::vector<TrackRecord> records);
+    void Replace(int track, int first, std::span<const TrackRecord> records);
     // The track ends after count items: the end marker is written at
     // count + 1; records after it stay in the file, unread, as before.
     void SetEnd(int track, int count);

@@ -49,9 +49,9 @@ bool EntryTrack::StoreRecord(int position, const TrackRecord& record, const std:
     edit.UseOpenFile(track, file);
     const bool appending = position > session.piece.itemCount[track];
     if (appending) {
-        edit.Splice(track, position, 0, {record});
+        edit.Splice(track, position, 0, {&record, 1});
     } else {
-        edit.Replace(track, position, {record});
+        edit.Replace(track, position, {&record, 1});
     }
     return Commit(edit, compile);
 }

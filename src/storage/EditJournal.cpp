@@ -1215,21 +1215,21 @@ FileWriteResult EditJournal::MakeTracksDurable(const std::vector<int>& tracks)
         if (entry.state != JournalState::Committed) {
             continue;
         }
-        for (const int track : entry.Tracks()) {
-            if (Contains(tracks, track) && !Contains(synced, track)) {
-                if (auto result = SyncTrack(paths.TrackFile(track)); !result.Ok()) {
+        for (const JournalRegion& region : entry.regions) {
+            if (Contains(tracks, region.track) && !Contains(synced, region.track)) {
+                if (auto result = SyncTrack(paths.TrackFile(region.track)); !result.Ok()) {
                     return result;
                 }
-                synced.push_back(track);
+                synced.push_back(region.track);
             }
         }
     }
     std::vector<JournalEntry*> settled;
     bool madeFiles = false;
     for (JournalEntry& entry : entries) {
-        const std::vector<int> touched = entry.Tracks();
         if (entry.state == JournalState::Committed &&
-            std::all_of(touched.begin(), touched.end(), [&](int track) { return Contains(synced, track); })) {
+            std::all_of(entry.regions.begin(), entry.regions.end(),
+                        [&](const JournalRegion& region) { return Contains(synced, region.track); })) {
             settled.push_back(&entry);
             madeFiles = madeFiles || std::any_of(entry.regions.begin(), entry.regions.end(),
                                                  [](const JournalRegion& region) { return !region.existed; });

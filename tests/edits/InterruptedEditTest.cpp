@@ -1,6 +1,7 @@
 // An edit cut short, by a crash or a kill, never leaves a piece half-edited:
 // the next Open rolls it back from the journal, or finishes it when every
 // track was already written.
+#include <array>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -330,7 +331,7 @@ TEST_F(WrittenAhead, ABlockIsReusedOnlyOnceItsTrackIsSynced)
 {
     auto accept = [&](int track, int item) {
         EditTransaction edit(session, ui, "Accept Item");
-        edit.Splice(track, item, 0, {Numbered(item)});
+        edit.Splice(track, item, 0, std::array{Numbered(item)});
         return edit.Commit(CompiledUpdate::MoveWithRecords);
     };
     for (int i = 0; i < EditJournal::blockCount; ++i) {
@@ -376,9 +377,9 @@ TEST_F(WrittenAhead, SaveSyncsTheTracksAndMarksTheirEditsDone)
     for (int i = 0; i < accepts; ++i) {
         EditTransaction edit(session, ui, "Accept Item");
         if (i < older) {
-            edit.Splice(3, i + 1, 0, {Numbered(i)});
+            edit.Splice(3, i + 1, 0, std::array{Numbered(i)});
         } else {
-            edit.Splice(2, 101 + i, 0, {Numbered(i)});
+            edit.Splice(2, 101 + i, 0, std::array{Numbered(i)});
         }
         ASSERT_TRUE(edit.Commit(CompiledUpdate::MoveWithRecords));
     }
@@ -414,7 +415,7 @@ TEST_F(InterruptedEdit, KilledBetweenSmallEditsThePieceOpensWithEveryFinishedOne
             session.journal.reset();
             for (int k = finished + 1;; ++k) {
                 EditTransaction edit(session, quiet, "Accept Item");
-                edit.Replace(2, k % 100 + 1, {Numbered(1000 + k)});
+                edit.Replace(2, k % 100 + 1, std::array{Numbered(1000 + k)});
                 if (!edit.Commit(CompiledUpdate::MoveWithRecords) || write(pipeEnds[1], &k, sizeof k) != sizeof k) {
                     _exit(4);
                 }

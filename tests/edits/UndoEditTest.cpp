@@ -1,6 +1,7 @@
 // Every change the entry screen makes is one journalled edit: Undo puts the
 // track file back byte for byte and the compiled items with it, Redo makes
 // the change again, and a track changed by hand since is never overwritten.
+#include <array>
 #include <functional>
 
 #include "edits/EditTransaction.h"
@@ -273,7 +274,7 @@ TEST_F(UndoEdit, APassageEditThatShortensATrackLeavesNothingAfterItsEnd)
     const std::string before = Bytes(2);
     {
         EditTransaction edit(session, ui, "Reverse Staccato");
-        edit.Splice(2, 3, 4, {Note("E", "4", "h", "1")});
+        edit.Splice(2, 3, 4, std::array{Note("E", "4", "h", "1")});
         ASSERT_TRUE(edit.Commit(CompiledUpdate::RecompileTracks));
     }
     EXPECT_EQ(session.piece.itemCount[2], 5);
