@@ -361,11 +361,21 @@ TEST_F(WrittenAhead, ABlockIsReusedOnlyOnceItsTrackIsSynced)
     // memory keeps no more of them than the history.
     std::vector<JournalState> expected(EditJournal::historyLength - 1, JournalState::Done);
     expected.push_back(JournalState::Committed);
-    std::vector<JournalState> inMemory;
-    for (const JournalEntry& entry : session.journal->Entries()) {
-        inMemory.push_back(entry.state);
+    const auto statesInMemory = [&] {
+        std::vector<JournalState> states;
+        for (const JournalEntry& entry : session.journal->Entries()) {
+            states.push_back(entry.state);
+        }
+        return states;
+    };
+    EXPECT_EQ(statesInMemory(), expected);
+
+    // As new accepts push the settled ones out of the history one by one,
+    // each is forgotten; the committed one stays for recovery.
+    for (int i = 0; i < EditJournal::historyLength; ++i) {
+        ASSERT_TRUE(accept(3, 2 + i));
     }
-    EXPECT_EQ(inMemory, expected);
+    EXPECT_EQ(statesInMemory(), std::vector<JournalState>(EditJournal::historyLength + 1, JournalState::Committed));
 }
 
 // Also the edits that have left the history since they were written: the
