@@ -710,12 +710,8 @@ bool EditJournal::HoldsHistory(bool shared, int slot) const
 
 std::uint64_t& EditJournal::HolderOf(bool shared, int slot)
 {
-    return shared ? blockHolders.at(static_cast<std::size_t>(slot)) : slotHolders.at(static_cast<std::size_t>(slot));
-}
-
-std::uint64_t EditJournal::HolderOf(bool shared, int slot) const
-{
-    return const_cast<EditJournal*>(this)->HolderOf(shared, slot);
+    const auto place = static_cast<std::size_t>(slot);
+    return shared ? blockHolders.at(place) : slotHolders.at(place);
 }
 
 std::size_t EditJournal::IndexOf(std::uint64_t sequence) const
@@ -739,10 +735,16 @@ std::size_t EditJournal::IndexOf(std::uint64_t sequence) const
                                                                   : entries.size();
 }
 
+std::size_t EditJournal::IndexAt(bool shared, int slot) const
+{
+    const auto place = static_cast<std::size_t>(slot);
+    const std::uint64_t sequence = shared ? blockHolders.at(place) : slotHolders.at(place);
+    return sequence != 0 ? IndexOf(sequence) : entries.size();
+}
+
 const JournalEntry* EditJournal::EntryAt(bool shared, int slot) const
 {
-    const std::uint64_t sequence = HolderOf(shared, slot);
-    const std::size_t index = sequence != 0 ? IndexOf(sequence) : entries.size();
+    const std::size_t index = IndexAt(shared, slot);
     return index < entries.size() ? &entries[index] : nullptr;
 }
 
@@ -850,10 +852,8 @@ void EditJournal::Store(const JournalEntry& entry)
                                 .oldFileHash = region.oldFileHash, .newFileHash = region.newFileHash,
                                 .oldBytes = {}, .newBytes = {}});
     }
-    if (const std::uint64_t taken = HolderOf(kept.shared, kept.slot); taken != 0) {
-        if (const std::size_t old = IndexOf(taken); old < entries.size()) {
-            Forget(old);
-        }
+    if (const std::size_t taken = IndexAt(kept.shared, kept.slot); taken < entries.size()) {
+        Forget(taken);
     }
     HolderOf(kept.shared, kept.slot) = kept.sequence;
     entries.push_back(std::move(kept));
@@ -1069,10 +1069,8 @@ FileWriteResult EditJournal::SetState(JournalEntry& entry, JournalState state, b
         return Failure(path, errno);
     }
     entry.state = state;
-    for (JournalEntry& kept : entries) {
-        if (kept.shared == entry.shared && kept.slot == entry.slot) {
-            kept.state = state;
-        }
+    if (const std::size_t kept = IndexAt(entry.shared, entry.slot); kept < entries.size()) {
+        entries[kept].state = state;
     }
     settledBeforeHistory = settledBeforeHistory || Settled(state);
     undoneKept = undoneKept || state == JournalState::Undone;

@@ -180,9 +180,10 @@ private:
     bool InHistory(const JournalEntry& entry) const;
     bool HoldsHistory(bool shared, int slot) const;
     std::uint64_t& HolderOf(bool shared, int slot);
-    std::uint64_t HolderOf(bool shared, int slot) const;
-    // Where the entry of that sequence number is in entries; entries.size() for none.
+    // Where in entries the entry of that sequence number is, or the one at
+    // that place; entries.size() for none.
     std::size_t IndexOf(std::uint64_t sequence) const;
+    std::size_t IndexAt(bool shared, int slot) const;
     const JournalEntry* EntryAt(bool shared, int slot) const;
     void IndexPlaces();
     void Forget(std::size_t index);
