@@ -58,7 +58,12 @@ int DurableBlockFile::WriteBlock(off_t offset, std::span<const std::string_view>
             std::memcpy(at, part.data(), part.size());
             at += part.size();
         }
-        std::memset(at, fill, blockSize - size);
+        const std::size_t knownFrom = fill == filledWith ? filledFrom : blockSize;
+        if (size < knownFrom) {
+            std::memset(at, fill, knownFrom - size);
+        }
+        filledFrom = size;
+        filledWith = fill;
         if (const int error = WriteDirect(offset); error != EINVAL) {
             return error;
         }

@@ -47,6 +47,10 @@ private:
     std::filesystem::path path;
     bool direct = false;
     std::unique_ptr<char, FreeAligned> block;  // aligned for the disk, for direct writes
+    // The block's bytes from filledFrom on are filledWith already: a block
+    // mostly needs only its parts copied in.
+    std::size_t filledFrom = blockSize;
+    char filledWith = 0;
 };
 
 }  // namespace sorvanta

@@ -12,6 +12,7 @@
 #include <map>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "storage/Descriptor.h"
 #include "storage/OpenRegularFile.h"
@@ -91,9 +92,15 @@ private:
 namespace {
 
 // The first line of every entry, followed by the state byte and a newline, so
-// that a state change is one byte written in place.
-constexpr std::string_view magic = "SORVANTA EDIT 2\n";
+// that a state change is one byte written in place. Entries are written in
+// the current form; those of the form before it (decimal numbers, a check
+// taken byte by byte) are still read, left by an earlier version.
+constexpr std::string_view magic = "SORVANTA EDIT 3\n";
+constexpr std::string_view formerMagic = "SORVANTA EDIT 2\n";
+static_assert(magic.size() == formerMagic.size());
 constexpr off_t stateOffset = static_cast<off_t>(magic.size());
+
+enum class EntryForm { Former, Current };
 // The text part of an entry ends here; the record bytes follow.
 constexpr std::string_view endOfText = "end\n";
 // More than any entry's text needs (16 tracks, one region each).
@@ -233,13 +240,35 @@ std::optional<std::pair<std::uint64_t, std::int64_t>> FileHash(const std::filesy
                                                   static_cast<std::int64_t>(bytes.size() / trackRecordSize)};
 }
 
-std::uint64_t TextChecksum(std::string_view text)
+// The check of the former form, a byte at a time.
+std::uint64_t BytewiseChecksum(std::string_view text)
 {
     std::uint64_t hash = 0xCBF29CE484222325ULL;
     for (const char byte : text) {
         hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
     }
     return hash;
+}
+
+// The check of the current form, eight bytes at a time; the length goes in
+// too, so that trailing zero bytes count.
+std::uint64_t WordwiseChecksum(std::string_view text)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    std::uint64_t hash = 0xCBF29CE484222325ULL ^ text.size();
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        hash = (hash ^ LittleEndianWord(data + at)) * 0x9FB21C651E98DF25ULL;
+        hash ^= hash >> 29;
+    }
+    unsigned char tail[8] = {};
+    std::memcpy(tail, data + at, text.size() - at);
+    return Mix(hash ^ LittleEndianWord(tail));
+}
+
+std::uint64_t TextChecksum(std::string_view text, EntryForm form)
+{
+    return form == EntryForm::Current ? WordwiseChecksum(text) : BytewiseChecksum(text);
 }
 
 // The hashes of the records on each side of a region.
@@ -261,21 +290,21 @@ std::vector<SideHashes> HashSides(const std::vector<JournalRegion>& regions)
 // The record bytes of an entry are checked through their records' hashes,
 // which an edit works out anyway for the file hashes; bytes after the last
 // whole record, should there be any, one by one.
-std::uint64_t SideCheck(std::string_view bytes, std::uint64_t recordsHash)
+std::uint64_t SideCheck(std::string_view bytes, std::uint64_t recordsHash, EntryForm form)
 {
     const std::string_view rest = bytes.substr(bytes.size() - bytes.size() % trackRecordSize);
-    return Mix(recordsHash ^ TextChecksum(rest) ^ bytes.size());
+    return Mix(recordsHash ^ TextChecksum(rest, form) ^ bytes.size());
 }
 
 // The check over an entry's text (less the state byte, which changes in
 // place) and its record bytes, region by region.
 std::uint64_t EntryCheck(std::string_view text, const std::vector<JournalRegion>& regions,
-                         const std::vector<SideHashes>& hashes)
+                         const std::vector<SideHashes>& hashes, EntryForm form)
 {
-    std::uint64_t check = TextChecksum(text);
+    std::uint64_t check = TextChecksum(text, form);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        check = Mix(check ^ SideCheck(regions[i].oldBytes, hashes[i].oldRecords));
-        check = Mix(check ^ SideCheck(regions[i].newBytes, hashes[i].newRecords));
+        check = Mix(check ^ SideCheck(regions[i].oldBytes, hashes[i].oldRecords, form));
+        check = Mix(check ^ SideCheck(regions[i].newBytes, hashes[i].newRecords, form));
     }
     return check;
 }
@@ -291,18 +320,21 @@ bool IsKnownState(char state)
     return std::string_view("PCDuUrX").find(state) != std::string_view::npos;
 }
 
-// Writes the entry's text line by line, numbers as the reader reads them.
+// Writes the entry's text line by line, numbers as the reader reads them:
+// in hexadecimal, which takes a shift a digit where decimal takes a division.
 class TextWriter {
 public:
     explicit TextWriter(std::string& text) : text(text) {}
 
-    // The line is laid out in place and added at once.
+    // The line is laid out in place and added at once. Every number in an
+    // entry is a count, a place or a hash: none is below zero.
     template <typename... Values>
     void Numbers(std::string_view keyword, Values... numbers)
     {
+        static_assert((std::is_integral_v<Values> && ...));
         char line[16 + sizeof...(Values) * 24];
         char* end = std::copy(keyword.begin(), keyword.begin() + std::min<std::size_t>(keyword.size(), 16), line);
-        ((end = Number(end, numbers)), ...);
+        ((end = Number(end, static_cast<std::uint64_t>(numbers))), ...);
         *end++ = '\n';
         text.append(line, end);
     }
@@ -312,19 +344,23 @@ public:
     {
         text += keyword;
         text += ' ';
-        for (const char c : value) {
-            text += c == '\n' || c == '\r' ? ' ' : c;
-        }
+        const std::size_t start = text.size();
+        text += value;
+        std::replace_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                        [](char c) { return c == '\n' || c == '\r'; }, ' ');
         text += '\n';
     }
 
 private:
-    // A space and the number's digits; 24 places hold any of them.
-    template <typename Value>
-    static char* Number(char* at, Value number)
+    // A space and the number's digits, without leading zeros.
+    static char* Number(char* at, std::uint64_t number)
     {
         *at++ = ' ';
-        return std::to_chars(at, at + 23, number).ptr;
+        const int digits = number == 0 ? 1 : (67 - std::countl_zero(number)) / 4;
+        for (int place = digits - 1; place >= 0; --place, number >>= 4) {
+            at[place] = "0123456789abcdef"[number & 15];
+        }
+        return at + digits;
     }
 
     std::string& text;
@@ -355,7 +391,7 @@ void FormatEntry(const JournalEntry& entry, const std::vector<SideHashes>& hashe
 {
     bytes.text = FormatText(entry);
     const std::string_view checked = std::string_view(bytes.text).substr(magic.size() + 1);
-    TextWriter(bytes.text).Numbers("check", EntryCheck(checked, entry.regions, hashes));
+    TextWriter(bytes.text).Numbers("check", EntryCheck(checked, entry.regions, hashes, EntryForm::Current));
     bytes.text += endOfText;
     bytes.parts.reserve(1 + 2 * entry.regions.size());
     bytes.parts.push_back(bytes.text);
@@ -382,7 +418,7 @@ int WriteEntryAt(int fd, const JournalEntryBytes& bytes, off_t offset)
 // whole slot unreadable, and an unreadable slot is a free one.
 class EntryText {
 public:
-    explicit EntryText(std::string_view text) : rest(text) {}
+    EntryText(std::string_view text, EntryForm form) : rest(text), base(form == EntryForm::Current ? 16 : 10) {}
 
     bool Line(std::string_view keyword, std::string_view& value)
     {
@@ -421,7 +457,7 @@ public:
                 }
                 ++position;
             }
-            const auto [stop, error] = std::from_chars(position, end, number);
+            const auto [stop, error] = std::from_chars(position, end, number, base);
             ok = error == std::errc() && number >= 0;
             position = stop;
         };
@@ -431,7 +467,24 @@ public:
 
 private:
     std::string_view rest;
+    int base;
 };
+
+// The form of the entry that begins the bytes, if they begin one.
+std::optional<EntryForm> FormOf(std::string_view bytes)
+{
+    if (bytes.size() < magic.size() + 2 || !IsKnownState(bytes[magic.size()]) || bytes[magic.size() + 1] != '\n') {
+        return std::nullopt;
+    }
+    const std::string_view first = bytes.substr(0, magic.size());
+    if (first == magic) {
+        return EntryForm::Current;
+    }
+    if (first == formerMagic) {
+        return EntryForm::Former;
+    }
+    return std::nullopt;
+}
 
 struct RegionSizes {
     std::size_t oldLength = 0;
@@ -442,8 +495,8 @@ struct RegionSizes {
 // withBytes false the record bytes are left unread.
 std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileSize, bool withBytes)
 {
-    if (bytes.size() < magic.size() + 2 || bytes.substr(0, magic.size()) != magic ||
-        !IsKnownState(bytes[magic.size()]) || bytes[magic.size() + 1] != '\n') {
+    const std::optional<EntryForm> form = FormOf(bytes);
+    if (!form) {
         return std::nullopt;
     }
     const auto textEnd = bytes.find("\nend\n");
@@ -453,7 +506,7 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
     const std::size_t payloadStart = textEnd + 5;
     JournalEntry entry;
     entry.state = static_cast<JournalState>(bytes[magic.size()]);
-    EntryText text(bytes.substr(magic.size() + 2, payloadStart - magic.size() - 2));
+    EntryText text(bytes.substr(magic.size() + 2, payloadStart - magic.size() - 2), *form);
     std::string_view description;
     std::size_t regionCount = 0;
     if (!text.Numbers("sequence", entry.sequence, entry.after) ||
@@ -495,7 +548,7 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
         }
         const std::size_t checkLine = bytes.rfind("\ncheck ", textEnd) + 1;
         const std::string_view checked = bytes.substr(magic.size() + 1, checkLine - magic.size() - 1);
-        if (EntryCheck(checked, entry.regions, HashSides(entry.regions)) != check) {
+        if (EntryCheck(checked, entry.regions, HashSides(entry.regions), *form) != check) {
             return std::nullopt;  // half old, half new: never finished
         }
     }

@@ -73,7 +73,7 @@ TEST_F(EditCommand, ScriptsReadTheTracksAsOpenWouldRecoverThemAfterACrash)
     // block) with the track write lost.
     const fs::path blocks = piece / ".journal" / "ahead";
     std::string journal = FileBytes(blocks);
-    ASSERT_EQ(journal.substr(0, 18), "SORVANTA EDIT 2\nD\n");
+    ASSERT_EQ(journal.substr(0, 18), "SORVANTA EDIT 3\nD\n");
     journal[16] = 'C';
     for (const char* command : {"recalc", "balance"}) {
         SCOPED_TRACE(command);

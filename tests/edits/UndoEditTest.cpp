@@ -192,7 +192,7 @@ TEST_F(UndoEdit, AnEditGivenUpStaysGivenUpWhenItsMarkIsLost)
     // The second edit's block as if its void mark never reached the disk.
     const std::filesystem::path blocks = std::filesystem::path(session.pieceDirectory) / ".journal" / "ahead";
     std::string journal = FileBytes(blocks);
-    ASSERT_EQ(journal.substr(4096, 18), "SORVANTA EDIT 2\nX\n");
+    ASSERT_EQ(journal.substr(4096, 18), "SORVANTA EDIT 3\nX\n");
     journal[4096 + 16] = 'U';
     WriteBytes(blocks, journal);
 

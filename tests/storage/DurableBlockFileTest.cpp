@@ -30,10 +30,13 @@ TEST_F(DurableBlockFileTest, ABlockIsItsPartsFilledOutAndTheOthersStayAsTheyWere
     ASSERT_EQ(file.WriteBlock(2 * DurableBlockFile::blockSize, parts, '\n'), 0);
     const std::vector<std::string_view> shorter{"third"};
     ASSERT_EQ(file.WriteBlock(2 * DurableBlockFile::blockSize, shorter, '\n'), 0);
+    // Another fill: none of the former one is left either.
+    const std::vector<std::string_view> longer{"fourth part"};
+    ASSERT_EQ(file.WriteBlock(0, longer, '-'), 0);
 
-    const std::string expected = std::string(DurableBlockFile::blockSize, '.') + "first part\nsecond" +
-                                 std::string(DurableBlockFile::blockSize - 17, '\n') + "third" +
-                                 std::string(DurableBlockFile::blockSize - 5, '\n');
+    const std::string expected = "fourth part" + std::string(DurableBlockFile::blockSize - 11, '-') +
+                                 "first part\nsecond" + std::string(DurableBlockFile::blockSize - 17, '\n') +
+                                 "third" + std::string(DurableBlockFile::blockSize - 5, '\n');
     EXPECT_EQ(testing::FileBytes(path), expected);
 }
 
