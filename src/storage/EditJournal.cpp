@@ -34,10 +34,17 @@ constexpr const char* sharedBlocksName = "ahead";
 
 }  // namespace
 
+// The hashes of the records on each side of a region.
+struct SideHashes {
+    std::uint64_t oldRecords = 0;
+    std::uint64_t newRecords = 0;
+};
+
 // An entry as it is written: the text with its check, the record bytes of
 // each region (old, then new) where the edit holds them, and padding to the
 // slot's step. An edit may hold a megabyte of records: they are not copied.
 struct JournalEntryBytes {
+    std::vector<SideHashes> hashes;       // region by region
     std::string text;
     std::vector<std::string_view> parts;  // the text, then the record bytes
     std::size_t size = 0;                 // of the parts and the padding
@@ -271,20 +278,12 @@ std::uint64_t TextChecksum(std::string_view text, EntryForm form)
     return form == EntryForm::Current ? WordwiseChecksum(text) : BytewiseChecksum(text);
 }
 
-// The hashes of the records on each side of a region.
-struct SideHashes {
-    std::uint64_t oldRecords = 0;
-    std::uint64_t newRecords = 0;
-};
-
-std::vector<SideHashes> HashSides(const std::vector<JournalRegion>& regions)
+void HashSides(const std::vector<JournalRegion>& regions, std::vector<SideHashes>& hashes)
 {
-    std::vector<SideHashes> hashes;
-    hashes.reserve(regions.size());
+    hashes.clear();
     for (const JournalRegion& region : regions) {
         hashes.push_back({RecordsHash(region.oldBytes, region.first), RecordsHash(region.newBytes, region.first)});
     }
-    return hashes;
 }
 
 // The record bytes of an entry are checked through their records' hashes,
@@ -366,9 +365,9 @@ private:
     std::string& text;
 };
 
-std::string FormatText(const JournalEntry& entry)
+void FormatText(const JournalEntry& entry, std::string& text)
 {
-    std::string text;
+    text.clear();
     text.reserve(160 + entry.regions.size() * 112);
     text += magic;
     text += static_cast<char>(entry.state);
@@ -383,17 +382,16 @@ std::string FormatText(const JournalEntry& entry)
                       region.newRecords, region.oldFileHash, region.newFileHash, region.oldBytes.size(),
                       region.newBytes.size());
     }
-    return text;
 }
 
-// Into bytes made for it, whose parts point into its text.
-void FormatEntry(const JournalEntry& entry, const std::vector<SideHashes>& hashes, JournalEntryBytes& bytes)
+// Into bytes whose hashes are the entry's, the parts pointing into its text.
+void FormatEntry(const JournalEntry& entry, JournalEntryBytes& bytes)
 {
-    bytes.text = FormatText(entry);
+    FormatText(entry, bytes.text);
     const std::string_view checked = std::string_view(bytes.text).substr(magic.size() + 1);
-    TextWriter(bytes.text).Numbers("check", EntryCheck(checked, entry.regions, hashes, EntryForm::Current));
+    TextWriter(bytes.text).Numbers("check", EntryCheck(checked, entry.regions, bytes.hashes, EntryForm::Current));
     bytes.text += endOfText;
-    bytes.parts.reserve(1 + 2 * entry.regions.size());
+    bytes.parts.clear();
     bytes.parts.push_back(bytes.text);
     std::size_t size = bytes.text.size();
     for (const JournalRegion& region : entry.regions) {
@@ -548,7 +546,9 @@ std::optional<JournalEntry> ParseEntry(std::string_view bytes, std::size_t fileS
         }
         const std::size_t checkLine = bytes.rfind("\ncheck ", textEnd) + 1;
         const std::string_view checked = bytes.substr(magic.size() + 1, checkLine - magic.size() - 1);
-        if (EntryCheck(checked, entry.regions, HashSides(entry.regions), *form) != check) {
+        std::vector<SideHashes> hashes;
+        HashSides(entry.regions, hashes);
+        if (EntryCheck(checked, entry.regions, hashes, *form) != check) {
             return std::nullopt;  // half old, half new: never finished
         }
     }
@@ -661,6 +661,10 @@ EditJournal::EditJournal(PiecePaths paths)
       sharedBlocks(folder / sharedBlocksName)
 {
 }
+
+EditJournal::~EditJournal() = default;
+EditJournal::EditJournal(EditJournal&&) noexcept = default;
+EditJournal& EditJournal::operator=(EditJournal&&) noexcept = default;
 
 std::uint64_t EditJournal::TrackHash(int track) const
 {
@@ -974,7 +978,12 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
         }
         undoneKept = false;
     }
-    const std::vector<SideHashes> hashes = HashSides(entry.regions);
+    if (!entryBytes) {
+        entryBytes = std::make_unique<JournalEntryBytes>();
+    }
+    JournalEntryBytes& bytes = *entryBytes;
+    HashSides(entry.regions, bytes.hashes);
+    const std::vector<SideHashes>& hashes = bytes.hashes;
     // Each track's file hash before and after each of its regions, from the
     // first region of the track on.
     std::vector<JournalRegion>& regions = entry.regions;
@@ -998,8 +1007,7 @@ FileWriteResult EditJournal::Write(JournalEntry& entry, JournalState state)
     }
     entry.sequence = entries.empty() ? 1 : entries.back().sequence + 1;
     entry.state = state;
-    JournalEntryBytes bytes;
-    FormatEntry(entry, hashes, bytes);
+    FormatEntry(entry, bytes);
     entry.shared = state == JournalState::Committed && bytes.size == slotStep;
     entry.slot = entry.shared ? ChooseBlock() : ChooseSlot();
     // Its bytes may be the only copy of what its tracks hold.

@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -116,6 +117,9 @@ public:
     static constexpr const char* folderName = ".journal";
 
     explicit EditJournal(PiecePaths paths);
+    ~EditJournal();
+    EditJournal(EditJournal&&) noexcept;
+    EditJournal& operator=(EditJournal&&) noexcept;
 
     // Reads every slot file and block; one that cannot be read as an entry
     // counts as free.
@@ -240,6 +244,9 @@ private:
     // by place, kept while their place holds them.
     std::bitset<blockCount> unmarkedBlocks;
     std::bitset<slotCount> unmarkedSlots;
+    // Where each entry is laid out before it is written, kept from one to
+    // the next so that an edit's entry takes no allocations of its own.
+    std::unique_ptr<JournalEntryBytes> entryBytes;
 };
 
 }  // namespace sorvanta
