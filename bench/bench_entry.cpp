@@ -2,6 +2,12 @@
 // thousand accepts appended to a track that already holds 30,000 items
 // against a thousand appended to an empty track, and the same for accepts
 // that edit existing items. Every accept writes and syncs its record.
+//
+// bench_entry [--cold] [DIRECTORY]: with --cold each accept is timed on
+// its own, after a pass over more memory than the processor's caches
+// hold, as after a wait for the disk while other work ran: on a file
+// system without that wait (tmpfs) it shows what an accept costs with its
+// code and data to be fetched again, without the noise of a disk.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -9,6 +15,7 @@
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +45,23 @@ public:
 };
 
 constexpr int accepts = 1000;
+
+// Takes the caches from the program by writing over more memory than they
+// hold.
+class CacheEvictor {
+public:
+    static constexpr std::size_t size = 8 << 20;
+
+    void Evict()
+    {
+        for (std::size_t at = 0; at < memory.size(); at += 64) {
+            ++memory[at];
+        }
+    }
+
+private:
+    std::vector<unsigned char> memory = std::vector<unsigned char>(size);
+};
 
 struct Bench {
     std::filesystem::path directory;
@@ -80,8 +104,9 @@ struct Bench {
     };
 
     // Time per accept of `accepts` F12 presses on track 2 from `item`
-    // (nothing for the position after the last item).
-    Timing TimeAccepts(std::optional<int> item)
+    // (nothing for the position after the last item); with an evictor,
+    // each with the caches cold.
+    Timing TimeAccepts(std::optional<int> item, CacheEvictor* evictor)
     {
         EntryPresenter entry(session, ui, view);
         entry.AddEditScanNotes();
@@ -98,13 +123,28 @@ struct Bench {
         entry.FieldEdited(EntryField::NoteValue, "e");
         entry.FieldEdited(EntryField::Dynamics, "70");
         const int before = session.piece.itemCount[2];
-        const auto start = std::chrono::steady_clock::now();
-        const std::clock_t cpuStart = std::clock();
-        for (int i = 0; i < accepts; ++i) {
-            entry.KeyPressed(EntryKey::F12);
+        std::chrono::duration<double> elapsed{0};
+        std::clock_t cpuTicks = 0;
+        const auto timed = [&](auto work) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
+            work();
+            cpuTicks += std::clock() - cpuStart;
+            elapsed += std::chrono::steady_clock::now() - start;
+        };
+        if (evictor == nullptr) {
+            timed([&] {
+                for (int i = 0; i < accepts; ++i) {
+                    entry.KeyPressed(EntryKey::F12);
+                }
+            });
+        } else {
+            for (int i = 0; i < accepts; ++i) {
+                evictor->Evict();
+                timed([&] { entry.KeyPressed(EntryKey::F12); });
+            }
         }
-        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const double cpu = static_cast<double>(cpuTicks) / CLOCKS_PER_SEC;
         const int expectedCount = item ? before : before + accepts;
         if (session.piece.itemCount[2] != expectedCount || ui.messages != 0) {
             std::fprintf(stderr, "accepts went wrong: %d items, %d messages\n",
@@ -126,14 +166,14 @@ double Median(std::vector<double> values)
 // The median of several rounds, each on fresh pieces, so that one slow
 // sync of a busy disk does not decide the figure.
 void Measure(const std::filesystem::path& root, const char* what, int smallItems,
-             std::optional<int> from)
+             std::optional<int> from, CacheEvictor* evictor)
 {
     std::vector<double> smallWall, largeWall, smallCpu, largeCpu;
     for (int round = 0; round < rounds; ++round) {
         Bench smallTrack(root, smallItems, round);
         Bench largeTrack(root, 30000, round);
-        const auto s = smallTrack.TimeAccepts(from);
-        const auto l = largeTrack.TimeAccepts(from);
+        const auto s = smallTrack.TimeAccepts(from, evictor);
+        const auto l = largeTrack.TimeAccepts(from, evictor);
         smallWall.push_back(s.wall);
         largeWall.push_back(l.wall);
         smallCpu.push_back(s.cpu);
@@ -152,10 +192,20 @@ void Measure(const std::filesystem::path& root, const char* what, int smallItems
 int main(int argc, char** argv)
 {
     using namespace sorvanta;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::optional<CacheEvictor> evictor;
+    if (!arguments.empty() && arguments.front() == "--cold") {
+        evictor.emplace();
+        arguments.erase(arguments.begin());
+    }
+    if (arguments.size() > 1 || (!arguments.empty() && arguments.front().starts_with("-"))) {
+        std::fprintf(stderr, "usage: bench_entry [--cold] [DIRECTORY]\n");
+        return 2;
+    }
     // The scratch pieces go where the disk under test is: the directory
     // given, else the system's temporary directory.
-    const std::filesystem::path base = argc > 1 ? std::filesystem::path(argv[1])
-                                                : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = !arguments.empty() ? std::filesystem::path(arguments.front())
+                                                          : std::filesystem::temp_directory_path();
     std::string pattern = (base / "sorvanta-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");
@@ -163,10 +213,12 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path root = pattern;
     std::printf("Time per accept, median of %d rounds of 1000 accepts on track 2, each record\n"
-                "written and synced (%s)\n", rounds, root.c_str());
+                "written and synced (%s)%s\n", rounds, root.c_str(),
+                evictor ? ", caches cold before each accept" : "");
     std::printf("%-42s %12s %12s\n", "", "small track", "30,000 items");
-    Measure(root, "append (empty vs 30,000 items)", 0, std::nullopt);
-    Measure(root, "edit items 1-1000 (1,000 vs 30,000)", 1000, 1);
+    CacheEvictor* cold = evictor ? &*evictor : nullptr;
+    Measure(root, "append (empty vs 30,000 items)", 0, std::nullopt, cold);
+    Measure(root, "edit items 1-1000 (1,000 vs 30,000)", 1000, 1, cold);
     std::filesystem::remove_all(root);
     return 0;
 }
