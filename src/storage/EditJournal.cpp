@@ -60,6 +60,16 @@ public:
     {
     }
 
+    // Those of track, which has a region in the entry.
+    static TrackRegions Of(const JournalEntry& entry, int track)
+    {
+        std::size_t first = 0;
+        while (entry.regions[first].track != track) {
+            ++first;
+        }
+        return {entry, first};
+    }
+
     int Track() const { return track; }
     const JournalRegion& Front() const { return regions[first]; }
     const JournalRegion& Back() const
@@ -596,18 +606,6 @@ bool Contains(const std::vector<int>& tracks, int track)
     return std::find(tracks.begin(), tracks.end(), track) != tracks.end();
 }
 
-// The regions of one track in an entry, in the order they were written.
-std::vector<const JournalRegion*> RegionsOf(const JournalEntry& entry, int track)
-{
-    std::vector<const JournalRegion*> regions;
-    for (const JournalRegion& region : entry.regions) {
-        if (region.track == track) {
-            regions.push_back(&region);
-        }
-    }
-    return regions;
-}
-
 // Where the unbroken end of a chain of edits of one track begins: an edit
 // that does not start from what the one before it left follows a change
 // made between two sessions, or an edit of the track whose entry was since
@@ -617,7 +615,8 @@ std::size_t UnbrokenFrom(const std::vector<const JournalEntry*>& chain, int trac
 {
     std::size_t start = 0;
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        if (RegionsOf(*chain[i], track).front()->oldFileHash != RegionsOf(*chain[i - 1], track).back()->newFileHash) {
+        if (TrackRegions::Of(*chain[i], track).Front().oldFileHash !=
+            TrackRegions::Of(*chain[i - 1], track).Back().newFileHash) {
             start = i;
         }
     }
@@ -630,15 +629,16 @@ std::size_t UnbrokenFrom(const std::vector<const JournalEntry*>& chain, int trac
 void WriteNewSides(std::string& bytes, const std::vector<JournalEntry>& edits, int track)
 {
     for (const JournalEntry& edit : edits) {
-        const std::vector<const JournalRegion*> regions = RegionsOf(edit, track);
-        for (const JournalRegion* region : regions) {
-            const auto offset = static_cast<std::size_t>(region->first - 1) * trackRecordSize;
+        const TrackRegions regions = TrackRegions::Of(edit, track);
+        (void)regions.WriteInOrder(JournalSide::New, [&](const JournalRegion& region) {
+            const auto offset = static_cast<std::size_t>(region.first - 1) * trackRecordSize;
             if (bytes.size() < offset) {
                 bytes.resize(offset, ' ');
             }
-            bytes.replace(offset, region->newBytes.size(), region->newBytes);
-        }
-        bytes.resize(static_cast<std::size_t>(regions.front()->newRecords) * trackRecordSize, ' ');
+            bytes.replace(offset, region.newBytes.size(), region.newBytes);
+            return 0;
+        });
+        bytes.resize(static_cast<std::size_t>(regions.Front().newRecords) * trackRecordSize, ' ');
     }
 }
 
@@ -1443,12 +1443,12 @@ EditJournal::TrackRewrite EditJournal::RewriteTrack(int track, const std::vector
     std::string found;
     const FileReadResult read = ReadWholeFile(path, FileKind::TrackFile, found);
     const bool missing = read.errorNumber == ENOENT;
-    if ((!read.Ok() && !missing) || (missing && RegionsOf(edits.front(), track).front()->existed)) {
+    if ((!read.Ok() && !missing) || (missing && TrackRegions::Of(edits.front(), track).Front().existed)) {
         return {TrackRewrite::ChangedSince, {}};
     }
     std::string bytes = found;
     WriteNewSides(bytes, edits, track);
-    const std::uint64_t expected = RegionsOf(edits.back(), track).back()->newFileHash;
+    const std::uint64_t expected = TrackRegions::Of(edits.back(), track).Back().newFileHash;
     if (RecordsHash(bytes, 1) != expected) {
         return {TrackRewrite::ChangedSince, {}};
     }

@@ -220,6 +220,7 @@ TrackFile& TrackFile::operator=(TrackFile&& other) noexcept
         filePath = std::move(other.filePath);
         other.descriptor = -1;
         other.recordCount = 0;
+        other.lengthExact = false;
         other.lastRecord = 0;
         other.unsynced = false;
     }
