@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "BenchUserInterface.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
@@ -28,6 +29,7 @@ namespace {
 
 using namespace sorvanta;
 using Clock = std::chrono::steady_clock;
+using bench::Median;
 
 constexpr int items = 16000;
 constexpr int itemsPerBar = 4;
@@ -49,12 +51,6 @@ void WriteTrack(const PiecePaths& paths)
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 double Lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void Report(const char* what, const std::vector<double>& seconds)
 {

@@ -11,7 +11,6 @@
 // default the temporary directory.
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -20,12 +19,16 @@
 #include <string_view>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "model/TrackRecordView.h"
 #include "storage/DurableBlockFile.h"
 #include "storage/TrackFile.h"
 
 namespace sorvanta {
 namespace {
+
+using bench::Median;
+using bench::Quartile;
 
 constexpr int batches = 30;
 constexpr int writesPerBatch = 200;
@@ -65,18 +68,6 @@ void TimeBatch(Times& times, Write write)
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     times.wall.push_back(wall.count() * 1e6 / writesPerBatch);
     times.processor.push_back(cpu * 1e6 / writesPerBatch);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Quartile(std::vector<double> values, int which)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() * static_cast<std::size_t>(which) / 4];
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 // code and data to be fetched again, without the noise of a disk.
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "BenchUserInterface.h"
 #include "commands/RecalculateTracks.h"
 #include "commands/Session.h"
@@ -156,12 +156,7 @@ struct Bench {
 };
 
 constexpr int rounds = 5;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
 
 // The median of several rounds, each on fresh pieces, so that one slow
 // sync of a busy disk does not decide the figure.

@@ -771,6 +771,11 @@ std::uint64_t& EditJournal::HolderOf(bool shared, int slot)
     return shared ? blockHolders.at(place) : slotHolders.at(place);
 }
 
+std::uint64_t EditJournal::HolderOf(bool shared, int slot) const
+{
+    return const_cast<EditJournal&>(*this).HolderOf(shared, slot);
+}
+
 std::size_t EditJournal::IndexOf(std::uint64_t sequence) const
 {
     // The entries are in sequence order: Load sorts them and a new one comes
@@ -794,8 +799,7 @@ std::size_t EditJournal::IndexOf(std::uint64_t sequence) const
 
 std::size_t EditJournal::IndexAt(bool shared, int slot) const
 {
-    const auto place = static_cast<std::size_t>(slot);
-    const std::uint64_t sequence = shared ? blockHolders.at(place) : slotHolders.at(place);
+    const std::uint64_t sequence = HolderOf(shared, slot);
     return sequence != 0 ? IndexOf(sequence) : entries.size();
 }
 

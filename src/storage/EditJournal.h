@@ -183,7 +183,9 @@ private:
     void LoadBlocks();
     bool InHistory(const JournalEntry& entry) const;
     bool HoldsHistory(bool shared, int slot) const;
+    // The sequence number of the entry in memory at a place, 0 for none.
     std::uint64_t& HolderOf(bool shared, int slot);
+    std::uint64_t HolderOf(bool shared, int slot) const;
     // Where in entries the entry of that sequence number is, or the one at
     // that place; entries.size() for none.
     std::size_t IndexOf(std::uint64_t sequence) const;
